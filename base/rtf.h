@@ -1,0 +1,24 @@
+#pragma once
+// The RTF form of a list of lines: one paragraph per line, code page 1251.
+// The writer's output reads back line for line in LibreOffice and unrtf
+// (font table with \fcharset204, a \*\generator group so that runs of spaces
+// survive). The reader takes what real editors write and never fails, hangs
+// or recurses on any input.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lormika {
+
+// True when the text starts with "{\rtf".
+bool looksLikeRtf(std::string_view bytes);
+
+std::string writeRtf(const std::vector<std::string>& lines);
+
+// The paragraphs of an RTF document as Windows-1251 lines. Characters
+// outside the code page become "?". A final empty paragraph (the one after
+// the last \par) is not a line.
+std::vector<std::string> readRtf(std::string_view rtf);
+
+}  // namespace lormika

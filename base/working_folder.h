@@ -1,0 +1,28 @@
+#pragma once
+// The folder that program paths such as "Base\Words.Dat" are relative to.
+// A program path uses backslashes (forward slashes are accepted too) and is
+// Windows-1251; each of its names is found regardless of letter case, so
+// "Base\Words.dat" and "Base\Words.Dat" are one file. A name that does not
+// exist yet keeps the spelling given. An absolute path ("/tmp/x.dat") is
+// resolved the same way from the root of the file system.
+
+#include <filesystem>
+#include <string_view>
+
+namespace lormika {
+
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The file system path of a program path. Never fails: a path that cannot
+  // be found resolves to the spelling given, and opening it then fails.
+  std::filesystem::path resolve(std::string_view programPath) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace lormika

@@ -1,0 +1,3 @@
+# Test suites of config/.
+add_lormika_test(config_list DEPENDS config)
+add_lormika_test(config_number DEPENDS config)

@@ -1,0 +1,1 @@
+# Test suites of config_editor/.

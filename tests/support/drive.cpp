@@ -1,0 +1,23 @@
+#include "tests/support/drive.h"
+
+#include "tests/support/text.h"
+#include "ui/application.h"
+
+namespace lormika::test {
+
+void click(ui::Button& button) {
+  button.application().handleEvent([&button] { button.click(); });
+}
+
+void choose(ui::MenuItem& item) {
+  item.application().handleEvent([&item] { item.click(); });
+}
+
+void type(ui::Edit& edit, std::string_view utf8) {
+  std::string text = cp(utf8);
+  edit.application().handleEvent([&edit, &text] { edit.setText(text); });
+}
+
+void pressKey(ui::Application& application, int virtualKey) { application.keyDown(virtualKey); }
+
+}  // namespace lormika::test

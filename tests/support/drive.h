@@ -1,0 +1,19 @@
+#pragma once
+// User actions as the Qt layer delivers them: each runs as one outside event
+// through the application's dispatch, so a failure shows the error box.
+
+#include <string_view>
+
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/menu_item.h"
+
+namespace lormika::test {
+
+void click(ui::Button& button);
+void choose(ui::MenuItem& item);
+// Replaces the text of the field as typing would (UTF-8 text).
+void type(ui::Edit& edit, std::string_view utf8);
+void pressKey(ui::Application& application, int virtualKey);
+
+}  // namespace lormika::test

@@ -1,0 +1,120 @@
+#include "tests/support/test_platform.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "base/failure.h"
+#include "base/file_io.h"
+#include "base/line_buffer.h"
+#include "tests/support/text.h"
+#include "ui/application.h"
+#include "ui/sound_player.h"
+#include "ui/timer.h"
+
+namespace lormika::test {
+
+namespace {
+
+std::filesystem::path freshFolder() {
+  static std::atomic<int> counter{0};
+  auto path = std::filesystem::temp_directory_path() /
+              ("lormika-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+}  // namespace
+
+int ScriptedRandom::below(int n) {
+  if (script_.empty()) return fallback_.below(n);
+  const int value = script_.front();
+  script_.pop_front();
+  if (n > 0 && (value < 0 || value >= n))
+    throw std::logic_error("scripted draw " + std::to_string(value) + " is not below " + std::to_string(n));
+  return n > 0 ? value : 0;
+}
+
+TestPlatform::TestPlatform() : folder_(freshFolder()) {}
+
+TestPlatform::~TestPlatform() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_.root(), ignored);
+}
+
+void TestPlatform::writeLines(std::string_view programPath, const std::vector<std::string>& utf8Lines) {
+  std::string bytes;
+  for (const auto& line : utf8Lines) bytes += cp(line) + "\r\n";
+  writeBytes(programPath, bytes);
+}
+
+void TestPlatform::writeBytes(std::string_view programPath, std::string_view bytes) {
+  const auto path = folder_.resolve(programPath);
+  std::filesystem::create_directories(path.parent_path());
+  if (!replaceFile(path, bytes)) throw std::runtime_error("cannot write fixture " + path.string());
+}
+
+std::vector<std::string> TestPlatform::readLines(std::string_view programPath) const {
+  LineBuffer buffer;
+  buffer.load(folder_, programPath);
+  return utf(buffer.lines());
+}
+
+bool TestPlatform::exists(std::string_view programPath) const {
+  return std::filesystem::exists(folder_.resolve(programPath));
+}
+
+void TestPlatform::advance(std::int64_t ms) {
+  const std::int64_t end = now_ + ms;
+  for (;;) {
+    auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
+      return a.second.due != b.second.due ? a.second.due < b.second.due : a.second.order < b.second.order;
+    });
+    if (next == timers_.end() || next->second.due > end) break;
+    ui::Timer& timer = *next->first;
+    now_ = next->second.due;
+    next->second = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
+    timer.application().handleEvent([&timer] { timer.fire(); });
+  }
+  now_ = end;
+}
+
+void TestPlatform::timerChanged(ui::Timer& timer) {
+  if (timer.enabled() && timer.interval() > 0)
+    timers_[&timer] = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
+  else
+    timers_.erase(&timer);
+}
+
+void TestPlatform::timerRemoved(ui::Timer& timer) { timers_.erase(&timer); }
+
+void TestPlatform::openSound(const ui::SoundPlayer& player) {
+  if (!readWholeFile(folder_.resolve(player.fileName()))) throw ui::cannotPlaySound(player.fileName());
+}
+
+void TestPlatform::playSound(const ui::SoundPlayer& player) { sounds.push_back(player.name()); }
+
+std::optional<ui::Color> TestPlatform::chooseColor(ui::Color initial) {
+  colorRequests.push_back(initial);
+  if (colorAnswers.empty()) return std::nullopt;
+  auto answer = colorAnswers.front();
+  colorAnswers.pop_front();
+  return answer;
+}
+
+std::optional<ui::Font> TestPlatform::chooseFont(const ui::Font& initial, const ui::FontLimits& limits) {
+  fontRequests.push_back({initial, limits});
+  if (fontAnswers.empty()) return std::nullopt;
+  auto answer = fontAnswers.front();
+  fontAnswers.pop_front();
+  return answer;
+}
+
+void TestPlatform::showError(const std::string& title, const std::string& message) {
+  errors.push_back({utf(title), utf(message)});
+}
+
+}  // namespace lormika::test

@@ -1,0 +1,120 @@
+#pragma once
+// A platform for headless tests: a fresh temporary working folder, a virtual
+// clock whose advance() fires the due timers in time order, scripted random
+// draws and choosers, and records of error boxes, sounds and pointer changes.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "base/working_folder.h"
+#include "ui/platform.h"
+
+namespace lormika::test {
+
+// Random draws from a script; once the script is used up, from a fixed seed.
+class ScriptedRandom final : public Random {
+ public:
+  // Each value is the result of one later draw of below(n).
+  // REQUIRES: each value is below the n of its draw.
+  void script(std::initializer_list<int> values) { script_.insert(script_.end(), values); }
+  int below(int n) override;
+  void reseed(std::uint64_t seed) override { fallback_.reseed(seed); }
+  bool scriptUsedUp() const { return script_.empty(); }
+
+ private:
+  std::deque<int> script_;
+  StdRandom fallback_{1};
+};
+
+struct ErrorBox {
+  std::string title;    // UTF-8
+  std::string message;  // UTF-8
+};
+
+class TestPlatform final : public ui::Platform {
+ public:
+  TestPlatform();
+  ~TestPlatform() override;
+
+  // The working folder, a new temporary folder removed at the end.
+  const WorkingFolder& workingFolder() const override { return folder_; }
+  const std::filesystem::path& root() const { return folder_.root(); }
+
+  // Fixture files: UTF-8 lines written as Windows-1251 plain text with CR LF.
+  void writeLines(std::string_view programPath, const std::vector<std::string>& utf8Lines);
+  void writeBytes(std::string_view programPath, std::string_view bytes);
+  // The lines of a program file (RTF or plain) as UTF-8.
+  std::vector<std::string> readLines(std::string_view programPath) const;
+  bool exists(std::string_view programPath) const;
+
+  // Virtual clock.
+  std::int64_t now() const { return now_; }
+  // Moves the clock on by `ms`, firing every timer that falls due on the
+  // way, in time order (ties in the order they were scheduled).
+  void advance(std::int64_t ms);
+  int resolution = 15;
+
+  ScriptedRandom& scripted() { return random_; }
+  Random& random() override { return random_; }
+  std::uint64_t clockSeed() override { return static_cast<std::uint64_t>(now_); }
+  std::string shortDate() override { return date; }
+  std::string longTime() override { return time; }
+  std::string date = "18.12.2026";  // Windows-1251
+  std::string time = "09:44:17";
+
+  void timerChanged(ui::Timer& timer) override;
+  void timerRemoved(ui::Timer& timer) override;
+
+  void openSound(const ui::SoundPlayer& player) override;
+  void playSound(const ui::SoundPlayer& player) override;
+  // Names of the players played, in order ("MP5").
+  std::vector<std::string> sounds;
+
+  // Chooser answers, used in order; with none left a chooser is cancelled.
+  std::deque<std::optional<ui::Color>> colorAnswers;
+  std::deque<std::optional<ui::Font>> fontAnswers;
+  std::vector<ui::Color> colorRequests;  // the initial value of each opening
+  struct FontRequest {
+    ui::Font initial;
+    ui::FontLimits limits;
+  };
+  std::vector<FontRequest> fontRequests;
+  std::optional<ui::Color> chooseColor(ui::Color initial) override;
+  std::optional<ui::Font> chooseFont(const ui::Font& initial, const ui::FontLimits& limits) override;
+
+  void showError(const std::string& title, const std::string& message) override;
+  std::vector<ErrorBox> errors;
+
+  void setCursor(ui::Cursor cursor) override { cursors.push_back(cursor); }
+  std::vector<ui::Cursor> cursors;
+
+  ui::Rect workArea() override { return area; }
+  ui::Rect area{0, 0, 1024, 768};
+
+  void flushDisplay() override { ++flushes; }
+  int flushes = 0;
+
+  void formCreated(ui::Form&) override {}
+  void quit() override { quitRequested = true; }
+  bool quitRequested = false;
+
+ private:
+  struct Schedule {
+    std::int64_t due;
+    std::uint64_t order;
+  };
+
+  WorkingFolder folder_;
+  ScriptedRandom random_;
+  std::int64_t now_ = 0;
+  std::uint64_t nextOrder_ = 0;
+  std::map<ui::Timer*, Schedule> timers_;
+};
+
+}  // namespace lormika::test

@@ -1,0 +1,46 @@
+#include "ui/application.h"
+
+#include <exception>
+
+#include "base/failure.h"
+
+namespace lormika::ui {
+
+Application::Application(Platform& platform, std::string title) : platform_(platform), title_(std::move(title)) {}
+
+void Application::handleEvent(const std::function<void()>& event) {
+  if (!event) return;
+  try {
+    event();
+  } catch (const std::exception& failure) {
+    // Not only Failure: a handler that fails in any other way must not take
+    // the program and its unsaved dialogue down with it.
+    showError(failure.what());
+  }
+}
+
+void Application::showError(const std::string& message) {
+  std::string shown = message;
+  if (shown.empty() || shown.back() != '.') shown += '.';
+  platform_.showError(title_, shown);
+}
+
+bool Application::keyDown(int virtualKey) {
+  bool handled = false;
+  if (hook_) handleEvent([&] { hook_(Message{kKeyDownMessage, virtualKey}, handled); });
+  return handled;
+}
+
+void Application::setCursor(Cursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  platform_.setCursor(cursor);
+}
+
+void Application::terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  platform_.quit();
+}
+
+}  // namespace lormika::ui

@@ -1,0 +1,64 @@
+#include "ui/component.h"
+
+#include "ui/form.h"
+
+namespace lormika::ui {
+
+Component::Component(Form& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+  owner.registerComponent(*this);
+}
+
+Application& Component::application() const { return owner_.application(); }
+
+Control::Control(Form& owner, std::string name, Control* parent)
+    : Component(owner, std::move(name)), parent_(parent) {}
+
+void Control::setBounds(const Rect& bounds) {
+  if (bounds == bounds_) return;
+  bounds_ = bounds;
+  notify(Change::Geometry);
+}
+
+void Control::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  notify(Change::Visible);
+}
+
+void Control::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  notify(Change::Enabled);
+}
+
+void Control::setHint(std::string hint) {
+  if (hint == hint_) return;
+  hint_ = std::move(hint);
+  notify(Change::Hint);
+}
+
+void Control::setCursor(Cursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  notify(Change::Cursor);
+}
+
+void Control::setColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  notify(Change::Color);
+}
+
+void Control::setTextColor(Color color) {
+  if (color == textColor_) return;
+  textColor_ = color;
+  notify(Change::TextColor);
+}
+
+void Control::setFont(const Font& font) {
+  if (font == font_) return;
+  font_ = font;
+  notify(Change::Font);
+}
+
+}  // namespace lormika::ui

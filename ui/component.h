@@ -1,0 +1,87 @@
+#pragma once
+// The base of every part of a window: a named component owned by a form, and
+// a control, which also has a place on the screen and an enabled state.
+// Components register with their form in construction order, which is the
+// order the Qt layer builds widgets in.
+
+#include <string>
+
+#include "ui/peer.h"
+#include "ui/types.h"
+
+namespace lormika::ui {
+
+class Form;
+class Application;
+
+class Component {
+ public:
+  // REQUIRES: `owner` outlives the component.
+  Component(Form& owner, std::string name);
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  const std::string& name() const { return name_; }
+  Form& owner() const { return owner_; }
+  Application& application() const;
+
+  Peer* peer() const { return peer_; }
+  void setPeer(Peer* peer) { peer_ = peer; }
+
+ protected:
+  void notify(Change what) {
+    if (peer_ != nullptr) peer_->changed(what);
+  }
+
+ private:
+  Form& owner_;
+  std::string name_;
+  Peer* peer_ = nullptr;
+};
+
+class Control : public Component {
+ public:
+  // `parent` is the control this one is placed in; nullptr for the form's
+  // client area.
+  Control(Form& owner, std::string name, Control* parent = nullptr);
+
+  Control* parent() const { return parent_; }
+
+  const Rect& bounds() const { return bounds_; }
+  void setBounds(const Rect& bounds);
+  void setLeft(int left) { setBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
+  void setTop(int top) { setBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
+  void setWidth(int width) { setBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
+  void setHeight(int height) { setBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
+
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+
+  const std::string& hint() const { return hint_; }
+  void setHint(std::string hint);
+  Cursor cursor() const { return cursor_; }
+  void setCursor(Cursor cursor);
+
+  Color color() const { return color_; }
+  void setColor(Color color);
+  Color textColor() const { return textColor_; }
+  void setTextColor(Color color);
+  const Font& font() const { return font_; }
+  void setFont(const Font& font);
+
+ private:
+  Control* parent_;
+  Rect bounds_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string hint_;
+  Cursor cursor_ = Cursor::Default;
+  Color color_ = kSilver;
+  Color textColor_ = kBlack;
+  Font font_;
+};
+
+}  // namespace lormika::ui

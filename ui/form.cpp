@@ -1,0 +1,86 @@
+#include "ui/form.h"
+
+#include <algorithm>
+
+#include "ui/application.h"
+#include "ui/menu_item.h"
+#include "ui/platform.h"
+
+namespace lormika::ui {
+
+Form::Form(Application& application, std::string name, std::string caption)
+    : application_(application), name_(std::move(name)), caption_(std::move(caption)) {}
+
+void Form::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  notify(Change::Caption);
+}
+
+void Form::setBounds(const Rect& bounds) {
+  Rect fitted = bounds;
+  // The window system keeps at least the frame of a window.
+  fitted.width = std::max(fitted.width, frame_.left + frame_.right);
+  fitted.height = std::max(fitted.height, frame_.top + frame_.bottom);
+  if (fitted == bounds_) return;
+  bounds_ = fitted;
+  notify(Change::Geometry);
+}
+
+void Form::setClientSize(int width, int height) {
+  setBounds({bounds_.left, bounds_.top, width + frame_.left + frame_.right, height + frame_.top + frame_.bottom});
+}
+
+void Form::centre() {
+  const Rect area = application_.platform().workArea();
+  setBounds({area.left + (area.width - bounds_.width) / 2, area.top + (area.height - bounds_.height) / 2,
+             bounds_.width, bounds_.height});
+}
+
+void Form::setWindowState(WindowState state) {
+  if (state == state_) return;
+  if (state == WindowState::Maximized) {
+    normalBounds_ = bounds_;
+    state_ = state;
+    setBounds(application_.platform().workArea());
+  } else {
+    state_ = state;
+    setBounds(normalBounds_);
+  }
+  notify(Change::WindowState);
+}
+
+void Form::setColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  notify(Change::Color);
+}
+
+void Form::show() {
+  if (visible_) return;
+  visible_ = true;
+  notify(Change::Visible);
+}
+
+void Form::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  notify(Change::Visible);
+}
+
+void Form::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  notify(Change::Enabled);
+}
+
+void Form::close() {
+  hide();
+  if (application_.mainForm() == this) application_.terminate();
+}
+
+void Form::registerComponent(Component& component) { components_.push_back(&component); }
+
+void Form::registerMenuEntry(MenuItem& entry) { menu_.push_back(&entry); }
+
+}  // namespace lormika::ui

@@ -1,0 +1,71 @@
+#pragma once
+// What the program needs from the machine it runs on: the working folder,
+// time, timers, randomness, sound, choosers, the error box, the mouse pointer
+// and the screen. QtPlatform gives the real ones; the TestPlatform of the
+// tests gives a virtual clock and scripted answers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/random.h"
+#include "base/working_folder.h"
+#include "ui/choosers.h"
+#include "ui/types.h"
+
+namespace lormika::ui {
+
+class Form;
+class SoundPlayer;
+class Timer;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The folder that program paths are relative to.
+  virtual const WorkingFolder& workingFolder() const = 0;
+
+  virtual Random& random() = 0;
+  // A seed taken from the clock, for reseeding the random draws.
+  virtual std::uint64_t clockSeed() = 0;
+  // The current date in the short date format and the current time in the
+  // long time format of the user's regional settings (Windows-1251).
+  virtual std::string shortDate() = 0;
+  virtual std::string longTime() = 0;
+
+  // A timer was created, switched, or given a new interval: schedule it
+  // afresh from now, or stop it.
+  virtual void timerChanged(Timer& timer) = 0;
+  virtual void timerRemoved(Timer& timer) = 0;
+
+  // Throws a Failure with the platform's media message when the player's
+  // file cannot be played.
+  virtual void openSound(const SoundPlayer& player) = 0;
+  virtual void playSound(const SoundPlayer& player) = 0;
+
+  // Modal choosers: the choice, or nothing when the user cancelled.
+  virtual std::optional<Color> chooseColor(Color initial) = 0;
+  virtual std::optional<Font> chooseFont(const Font& initial, const FontLimits& limits) = 0;
+
+  // The error box: an error icon, the title as caption, the message.
+  virtual void showError(const std::string& title, const std::string& message) = 0;
+
+  // The mouse pointer of the whole program (busy while working).
+  virtual void setCursor(Cursor cursor) = 0;
+
+  // The desktop's work area in screen pixels.
+  virtual Rect workArea() = 0;
+
+  // Makes the windows' latest moves visible on the screen now, and waits
+  // about a millisecond, without handling any other event.
+  virtual void flushDisplay() = 0;
+
+  // The form's components exist: build whatever shows them.
+  virtual void formCreated(Form& form) = 0;
+
+  // The main window closed: leave the event loop.
+  virtual void quit() = 0;
+};
+
+}  // namespace lormika::ui

@@ -1,0 +1,30 @@
+#pragma once
+// A status bar of panels, indexed from 0.
+
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+
+namespace lormika::ui {
+
+class StatusBar : public Control {
+ public:
+  struct Panel {
+    std::string text;
+    int width = 0;
+  };
+
+  StatusBar(Form& owner, std::string name, Control* parent, std::vector<Panel> panels);
+
+  int panelCount() const { return static_cast<int>(panels_.size()); }
+  const std::vector<Panel>& panels() const { return panels_; }
+  // REQUIRES: 0 <= index < panelCount().
+  const std::string& panelText(int index) const { return panels_.at(static_cast<size_t>(index)).text; }
+  void setPanelText(int index, std::string text);
+
+ private:
+  std::vector<Panel> panels_;
+};
+
+}  // namespace lormika::ui
