@@ -1,0 +1,239 @@
+#include "chat/main_window.h"
+
+#include "base/cp1251.h"
+#include "chat/knowledge.h"
+#include "chat/texts.h"
+#include "chat/word_lists.h"
+
+namespace lormika::chat {
+
+namespace {
+
+std::string w(std::string_view utf8) { return utf8ToCp1251(utf8); }
+
+using ui::Button;
+using ui::Shortcut;
+
+}  // namespace
+
+TForm1::TForm1(ui::Application& application)
+    : Form(application, "Form1", w("-=ЛОРМИКА=-") + " [v2.45.]"),
+      TabControl1(*this, "TabControl1"),
+      RE1(*this, "RE1", &TabControl1),
+      TabControl2(*this, "TabControl2"),
+      Input(*this, "Input", &TabControl2),
+      Cancel(*this, "Cancel", &TabControl2, Button::Kind::Flat, "<"),
+      EnRus(*this, "EnRus", &TabControl2, Button::Kind::Flat, "E/R"),
+      Speak(*this, "Speak", &TabControl2, Button::Kind::Flat, w("Сказать")),
+      Talk(*this, "Talk", &TabControl2, Button::Kind::Push, w("<ENTER> (Для кнопки сказать)")),
+      SB1(*this, "SB1", nullptr, {{"", 130}, {"", 322}, {w("Режим Cpu\\User"), 50}}),
+      ColorDialog1(*this, "ColorDialog1"),
+      ColorDialog2(*this, "ColorDialog2"),
+      ColorDialog3(*this, "ColorDialog3"),
+      FontDialog1(*this, "FontDialog1"),
+      FontDialog2(*this, "FontDialog2"),
+      FontDialog3(*this, "FontDialog3"),
+      T1(*this, "T1", 1, true),
+      T2(*this, "T2", 1000, true),
+      T3(*this, "T3", 1, true),
+      T4(*this, "T4", 1, false),
+      T5(*this, "T5", 1, true),
+      T6(*this, "T6", 1, false),
+      T7(*this, "T7", 1, true),
+      T8(*this, "T8", 1000, true),
+      T9(*this, "T9", 1000, false),
+      T10(*this, "T10", 1, false),
+      T11(*this, "T11", 1, true),
+      MP1(*this, "MP1", "Sound\\KeyBoard.wav"),
+      MP2(*this, "MP2", "Sound\\Button3.wav"),
+      MP3(*this, "MP3", "Sound\\Button2.wav"),
+      MP4(*this, "MP4", "Sound\\Button1.wav"),
+      MP5(*this, "MP5", "Sound\\CpuSound.wav"),
+      MP6(*this, "MP6", "Sound\\Close.wav"),
+      N1(*this, "N1", nullptr, w("&Система")),
+      N2(*this, "N2", &N1, w("&Новый диалог")),
+      N23(*this, "N23", &N1, "-", Shortcut::F5),
+      N17(*this, "N17", &N1, w("&Подробнее о базе:")),
+      N18(*this, "N18", &N17, w("&Входящие выражения:")),
+      N19(*this, "N19", &N17, w("&Исходящие выражения:")),
+      N20(*this, "N20", &N17, w("&Итого:")),
+      N3(*this, "N3", &N1, "-", Shortcut::CtrlZ),
+      N4(*this, "N4", &N1, w("В&ыход")),
+      N5(*this, "N5", nullptr, w("&Настройки")),
+      N6(*this, "N6", &N5, w("&Цвет основного фона ")),
+      N21(*this, "N21", &N5, w("Ц&вет фона поля вывода реплик")),
+      N16(*this, "N16", &N5, w("Цв&ет фона поля ввода реплик")),
+      N9(*this, "N9", &N5, w("Цве&т шрифтов кнопок на панели")),
+      N7(*this, "N7", &N5, w("Цвет &реплик")),
+      User1(*this, "User1", &N7, "&User"),
+      Cpu1(*this, "Cpu1", &N7, "&Cpu"),
+      Mystring2(*this, "Mystring2", &N7, "&My string"),
+      N10(*this, "N10", &N5, w("&Параметры шрифта")),
+      User2(*this, "User2", &N10, "&User"),
+      Cpu2(*this, "Cpu2", &N10, "&Cpu"),
+      Mystring1(*this, "Mystring1", &N10, "&My string"),
+      N8(*this, "N8", &N5, "-"),
+      N13(*this, "N13", &N5, w("Вернуть первоначальные настройки")),
+      N25(*this, "N25", nullptr, w("Сервис")),
+      N22(*this, "N22", &N25, w("&Вызвать виртуальную клавиатуру")),
+      N24(*this, "N24", &N25, "Speed Word"),
+      N40(*this, "N40", &N25, "&Full Screen"),
+      N14(*this, "N14", &N25, "-"),
+      N37(*this, "N37", &N25, w("&Режим")),
+      CpuUser1(*this, "CpuUser1", &N37, "&Cpu\\User"),
+      Cpu31(*this, "Cpu31", &N37, "C&pu\\Cpu"),
+      N38(*this, "N38", &N25, w("Ре&дактор")),
+      N11(*this, "N11", nullptr, w("С&правка")),
+      N12(*this, "N12", &N11, w("&О программе...")) {
+  hasSystemMenu = true;
+  hasMinimizeBox = true;
+  setColor(ui::kSilver);
+  setClientSize(587, 361);
+  centre();
+
+  TabControl1.setBounds({0, 0, 588, 313});
+  RE1.setBounds({3, 5, 581, 304});
+  RE1.setHint(w("Поле для отображения диалога"));
+  RE1.setCursor(ui::Cursor::NotAllowed);
+  TabControl2.setBounds({0, 312, 585, 30});
+  TabControl2.setCursor(ui::Cursor::NotAllowed);
+  Input.setBounds({3, 5, 422, 21});
+  Input.setMaxLength(255);
+  Input.setHint(w("Поле для ввода фразы пользователя"));
+  Cancel.setBounds({426, 5, 25, 21});
+  Cancel.setHint(w("Отмена (Альтернатива клавиша: <Ctrl + Z>)"));
+  EnRus.setBounds({453, 5, 41, 21});
+  EnRus.setHint(w("Раскладка (Альтернатива клавиша: <Ctrl + S>)"));
+  Speak.setBounds({496, 5, 85, 21});
+  Speak.setHint(w("Кнопка отправки текста (Альтернативная клавиша: <ENTER>)"));
+  for (Button* button : {&Cancel, &EnRus, &Speak}) {
+    button->setEnabled(false);
+    button->setCursor(ui::Cursor::HandPoint);
+  }
+  Talk.setBounds({-400, -400, 200, 21});
+  Talk.setDefault(true);
+  SB1.setBounds({0, 342, 587, 19});
+  SB1.setHint(w("Индикатор"));
+  SB1.setCursor(ui::Cursor::Help);
+
+  N13.setChecked(true);
+  CpuUser1.setChecked(true);
+  FontDialog3.limits = {8, 8};
+
+  Cenzura.assign(cenzuraWords());
+  Filter_nr.assign(filterWords());
+
+  connectHandlers();
+  for (ui::SoundPlayer* player : {&MP1, &MP2, &MP3, &MP4, &MP5, &MP6}) player->open();
+}
+
+void TForm1::connectHandlers() {
+  onCreate = [this] { FormCreate(); };
+  T1.onTimer = [this] { T1Timer(); };
+  T2.onTimer = [this] { T2Timer(); };
+  T3.onTimer = [this] { T3Timer(); };
+  T4.onTimer = [this] { T4Timer(); };
+  T5.onTimer = [this] { T5Timer(); };
+  T6.onTimer = [this] { T6Timer(); };
+  T7.onTimer = [this] { T7Timer(); };
+  T8.onTimer = [this] { T8Timer(); };
+  T9.onTimer = [this] { T9Timer(); };
+  T10.onTimer = [this] { T10Timer(); };
+  T11.onTimer = [this] { T11Timer(); };
+
+  Input.onChange = [this] { InputChange(); };
+  Speak.onClick = [this] { SpeakClick(); };
+  Talk.onClick = [this] { TalkClick(); };
+  Cancel.onClick = [this] { CancelClick(); };
+  EnRus.onClick = [this] { EnRusClick(); };
+
+  N2.onClick = [this] { N2Click(); };
+  N23.onClick = [this] { N23Click(); };
+  N3.onClick = [this] { N3Click(); };
+  N4.onClick = [this] { N4Click(); };
+  N6.onClick = [this] { N6Click(); };
+  N21.onClick = [this] { N21Click(); };
+  N16.onClick = [this] { N16Click(); };
+  N9.onClick = [this] { N9Click(); };
+  User1.onClick = [this] { User1Click(); };
+  Cpu1.onClick = [this] { Cpu1Click(); };
+  Mystring2.onClick = [this] { Mystring2Click(); };
+  User2.onClick = [this] { User2Click(); };
+  Cpu2.onClick = [this] { Cpu2Click(); };
+  Mystring1.onClick = [this] { Mystring1Click(); };
+  N13.onClick = [this] { N13Click(); };
+  N22.onClick = [this] { N22Click(); };
+  N24.onClick = [this] { N24Click(); };
+  N40.onClick = [this] { N40Click(); };
+  CpuUser1.onClick = [this] { CpuUser1Click(); };
+  Cpu31.onClick = [this] { Cpu31Click(); };
+  N38.onClick = [this] { N38Click(); };
+  N12.onClick = [this] { N12Click(); };
+}
+
+void TForm1::FormCreate() {
+  // After a failed load the program goes on with an empty knowledge base;
+  // the steps after the failing one are skipped, as for any failure.
+  RE2.load(folder(), "Base\\Words.dat");
+  ConfigFile.load(folder(), "Config.ini");
+  applyConfig();
+  application().setMessageHook([this](const ui::Message& message, bool& handled) {
+    SpeedWordKeyHook(message, handled);
+  });
+}
+
+void TForm1::T1Timer() {
+  const bool hasInput = !Input.empty();
+  Speak.setEnabled(hasInput);
+  EnRus.setEnabled(hasInput);
+  Talk.setEnabled(hasInput);
+  const bool hasLines = RE1.count() > 0;
+  Cancel.setEnabled(hasLines);
+  N3.setEnabled(hasLines);
+  if (!hasInput && N24.checked()) T11.setEnabled(true);
+  const std::string& panel = SB1.panelText(0);
+  N23.setEnabled(!panel.empty() && panel != texts::none() && panel != texts::loadingDone());
+  Input.setFocus();
+}
+
+void TForm1::T3Timer() {
+  static const std::string loading = w("Идёт загрузка подождите...");
+  SB1.setPanelText(0, loading);
+  Input.setReadOnly(true);
+  Speak.setEnabled(false);
+  // A failed load is reported once and the program goes on with an empty
+  // knowledge base: the timer stops first and the input is given back
+  // however the load ends.
+  T3.setEnabled(false);
+  struct GiveInputBack {
+    TForm1& form;
+    ~GiveInputBack() {
+      form.Input.setReadOnly(false);
+      form.Speak.setEnabled(true);
+      form.SB1.setPanelText(0, texts::loadingDone());
+    }
+  } giveInputBack{*this};
+  RE2.load(folder(), "Base\\Words.Dat");
+  const KnowledgeCount count = countKnowledge(RE2);
+  SB1.setPanelText(1, w("Программе известно:   [главные фразы - ") + std::to_string(count.mainPhrases) +
+                          w("   ветки - ") + std::to_string(count.branchLines) + "]");
+}
+
+void TForm1::T5Timer() {
+  const std::string& text = Input.text();
+  if (text.empty()) return;
+  const int length = static_cast<int>(text.size());
+  ++ScanPosition;
+  if (ScanPosition > length) ScanPosition = 1;
+  const char c = text[static_cast<size_t>(ScanPosition - 1)];
+  if (c == '^' || c == '_' || c == ';' || c == '@') {
+    RE1.setEnabled(false);
+    Input.setText("");
+    return;
+  }
+  if (ScanPosition == length) ScanPosition = 0;
+}
+
+void TForm1::TalkClick() { Speak.click(); }
+
+}  // namespace lormika::chat

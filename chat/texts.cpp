@@ -1,0 +1,27 @@
+#include "chat/texts.h"
+
+#include "base/cp1251.h"
+
+namespace lormika::chat::texts {
+
+const std::string& loadingDone() {
+  static const std::string text = utf8ToCp1251("Загрузка окончена");
+  return text;
+}
+
+const std::string& none() {
+  static const std::string text = "[NONE]";
+  return text;
+}
+
+const std::string& userPrefix() {
+  static const std::string text = "USER:     ";
+  return text;
+}
+
+const std::string& cpuPrefix() {
+  static const std::string text = "CPU:     ";
+  return text;
+}
+
+}  // namespace lormika::chat::texts

@@ -1,0 +1,13 @@
+#pragma once
+// Texts of the chat program that more than one topic uses, in Windows-1251.
+
+#include <string>
+
+namespace lormika::chat::texts {
+
+const std::string& loadingDone();     // "Загрузка окончена"
+const std::string& none();            // "[NONE]"
+const std::string& userPrefix();      // "USER:     "
+const std::string& cpuPrefix();       // "CPU:     "
+
+}  // namespace lormika::chat::texts
