@@ -1,0 +1,1 @@
+# Tests of chat/ (input_aids).

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/chat_fixture.h"
+
+namespace lormika::test {
+namespace {
+
+class MainWindowTest : public ChatFixture {};
+
+TEST_F(MainWindowTest, CreatesFourWindowsAndShowsOnlyTheMainOne) {
+  start();
+  ASSERT_EQ(app().forms().size(), 4u);
+  EXPECT_EQ(utf(form().caption()), "-=ЛОРМИКА=- [v2.45.]");
+  EXPECT_EQ(utf(editor().caption()), "Редактор");
+  EXPECT_EQ(utf(about().caption()), "О программе");
+  EXPECT_EQ(utf(keyboard().caption()), "Виртуальная клавиатура");
+  EXPECT_TRUE(form().visible());
+  EXPECT_FALSE(editor().visible());
+  EXPECT_FALSE(about().visible());
+  EXPECT_FALSE(keyboard().visible());
+  EXPECT_EQ(form().clientWidth(), 587);
+  EXPECT_EQ(form().clientHeight(), 361);
+}
+
+TEST_F(MainWindowTest, StartUpCountSkipsTheHeaderAndEmptyLines) {
+  platform.writeLines("Base\\Words.Dat",
+                      {"_header", "ПРИВЕТ^Привет!;", "", "_КАК ДЕЛА^Хорошо.;", "ПОКА^Пока!;@"});
+  startAndSettle();
+  EXPECT_EQ(utf(form().SB1.panelText(1)), "Программе известно:   [главные фразы - 2   ветки - 1]");
+  EXPECT_FALSE(form().Input.readOnly());
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(MainWindowTest, MissingKnowledgeBaseIsReportedAndTheInputStaysUsable) {
+  std::filesystem::remove(platform.root() / "Base" / "Words.Dat");
+  startAndSettle();
+  ASSERT_FALSE(platform.errors.empty());
+  EXPECT_EQ(platform.errors.front().message, "Cannot open file Base\\Words.dat.");
+  EXPECT_EQ(platform.errors.front().title, "Лормика");
+  EXPECT_FALSE(form().Input.readOnly());
+  EXPECT_EQ(utf(form().SB1.panelText(0)), "Загрузка окончена");
+}
+
+TEST_F(MainWindowTest, PollEnablesTheButtonsWithinOneTick) {
+  startAndSettle();
+  EXPECT_FALSE(form().Speak.enabled());
+  EXPECT_FALSE(form().Talk.enabled());
+  EXPECT_FALSE(form().Cancel.enabled());
+  type(form().Input, "п");
+  platform.advance(15);
+  EXPECT_TRUE(form().Speak.enabled());
+  EXPECT_TRUE(form().EnRus.enabled());
+  EXPECT_TRUE(form().Talk.enabled());
+  form().RE1.append("x");
+  platform.advance(15);
+  EXPECT_TRUE(form().Cancel.enabled());
+  EXPECT_TRUE(form().N3.enabled());
+}
+
+TEST_F(MainWindowTest, GuardClearsTheInputAtAReservedCharacter) {
+  startAndSettle();
+  type(form().Input, "Привет;");
+  platform.advance(15 * 6);
+  EXPECT_EQ(utf(form().Input.text()), "Привет;");
+  platform.advance(15);
+  EXPECT_EQ(form().Input.text(), "");
+  EXPECT_FALSE(form().RE1.enabled());
+  type(form().Input, "Привет");
+  platform.advance(15 * 20);
+  EXPECT_EQ(utf(form().Input.text()), "Привет");
+}
+
+TEST_F(MainWindowTest, GuardRestartsAtTheFirstCharacterOfAShorterText) {
+  startAndSettle();
+  type(form().Input, "абвг_");
+  platform.advance(15 * 5);
+  ASSERT_EQ(form().Input.text(), "");
+  EXPECT_EQ(form().ScanPosition, 5);
+  type(form().Input, "а@");
+  platform.advance(15);
+  EXPECT_EQ(form().ScanPosition, 1);
+  platform.advance(15);
+  EXPECT_EQ(form().Input.text(), "");
+}
+
+TEST_F(MainWindowTest, GuardFindsAReservedCharacterAtTheEndOfALongText) {
+  startAndSettle();
+  std::string text(254, 'a');
+  text += '@';
+  type(form().Input, text);
+  platform.advance(15 * 255);
+  EXPECT_EQ(form().Input.text(), "");
+}
+
+}  // namespace
+}  // namespace lormika::test
