@@ -2,6 +2,7 @@
 
 namespace lormika::chat {
 
+void TForm1::N38Click() {}
 void TForm1::T2Timer() {}
 void TForm1::T10Timer() {}
 void TForm1::CpuUser1Click() {}

@@ -10,7 +10,6 @@ void TForm1::T4Timer() {}
 void TForm1::T7Timer() {}
 void TForm1::T8Timer() {}
 void TForm1::N40Click() {}
-void TForm1::N38Click() {}
 void TForm1::N12Click() {}
 
 }  // namespace lormika::chat

@@ -236,4 +236,29 @@ void TForm1::T5Timer() {
 
 void TForm1::TalkClick() { Speak.click(); }
 
+void TForm1::showUserLine(const std::string& text) {
+  RE1.setCurrentColor(ColorDialog2.color);
+  RE1.setCurrentFont(FontDialog1.font);
+  RE1.append(text);
+}
+
+void TForm1::showProgramLine(const std::string& text) {
+  RE1.setCurrentColor(ColorDialog3.color);
+  RE1.setCurrentFont(FontDialog2.font);
+  RE1.append(text);
+}
+
+void TForm1::showSecondary(ui::Form& window) {
+  T1.setEnabled(false);
+  setEnabled(false);
+  window.show();
+  window.setEnabled(true);
+}
+
+void TForm1::closeSecondary(ui::Form& window) {
+  T1.setEnabled(true);
+  setEnabled(true);
+  window.hide();
+}
+
 }  // namespace lormika::chat

@@ -163,10 +163,10 @@ class TForm1 : public ui::Form {
   void T7Timer();
   void T8Timer();
   void N40Click();
-  void N38Click();
   void N12Click();
 
   // Autonomous speech (autonomous_speech.cpp).
+  void N38Click();
   void T2Timer();
   void T10Timer();
   void CpuUser1Click();
@@ -198,6 +198,20 @@ class TForm1 : public ui::Form {
   void N22Click();
 
   const WorkingFolder& folder() const { return application().platform().workingFolder(); }
+  ui::Platform& platform() const { return application().platform(); }
+
+  // Appends a line to the display in the style of its kind: user phrases in
+  // the colour of ColorDialog2 and the font of FontDialog1, the program's
+  // utterances in the colour of ColorDialog3 and the font of FontDialog2.
+  void showUserLine(const std::string& text);
+  void showProgramLine(const std::string& text);
+
+  // Opens a secondary window the one way they all open: the poll stops and
+  // the main window takes no input while the window is shown.
+  void showSecondary(ui::Form& window);
+  // Its own close command: the poll runs again, the main window is enabled,
+  // the window hides.
+  void closeSecondary(ui::Form& window);
 
  private:
   void connectHandlers();
