@@ -1,0 +1,382 @@
+#include "base/rtf.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "base/cp1251.h"
+
+namespace lormika {
+namespace {
+
+constexpr std::string_view kRtfStart = "{\\rtf";
+
+// \fcharset204 makes readers take \'xx as Windows-1251 whatever font they
+// pick; without the generator group LibreOffice splits runs of spaces.
+constexpr std::string_view kHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
+    "{\\*\\generator Lormika;}\\viewkind4\\uc1\\pard\\plain\\f0\\fs20 ";
+// The line break after \par is outside the text and keeps a following space
+// from being taken as the control word's delimiter.
+constexpr std::string_view kParagraphEnd = "\\par\r\n";
+constexpr std::string_view kTrailer = "}";
+
+struct Escape {
+  unsigned char length;
+  char text[5];
+};
+
+// What each byte of a line becomes in the document: RTF specials and
+// control characters are escaped, and so is every byte of the upper half,
+// because a reader would take a raw one in its own code page.
+constexpr std::array<Escape, 256> kEscapes = [] {
+  constexpr char hex[] = "0123456789abcdef";
+  std::array<Escape, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    Escape& e = table[b];
+    if (b == '\\' || b == '{' || b == '}') {
+      e = {2, {'\\', static_cast<char>(b)}};
+    } else if (b == '\t') {
+      e = {5, {'\\', 't', 'a', 'b', ' '}};
+    } else if (b < 0x20 || b >= 0x7F) {
+      e = {4, {'\\', '\'', hex[b >> 4], hex[b & 15]}};
+    } else {
+      e = {1, {static_cast<char>(b)}};
+    }
+  }
+  return table;
+}();
+
+// Groups whose text is not part of the document's paragraphs: tables,
+// document properties, pictures and objects, headers and footers, notes,
+// field instructions, list numbering text.
+constexpr std::string_view kSkippedDestinations[] = {
+    "annotation", "atnauthor", "atndate", "atnid", "atnparent", "atnref", "atntime",
+    "author", "background", "bkmkend", "bkmkstart", "buptim", "colorschememapping",
+    "colortbl", "comment", "company", "creatim", "datafield", "datastore", "doccomm",
+    "docvar", "falt", "ffname", "file", "filetbl", "fldinst", "fontemb", "fontfile",
+    "footer", "footerf", "footerl", "footerr", "footnote", "formfield", "ftncn", "ftnsep",
+    "ftnsepc", "generator", "header", "headerf", "headerl", "headerr", "info", "keywords",
+    "latentstyles", "listoverridetable", "listtable", "listtext", "manager", "nonshppict",
+    "objclass", "objdata", "object", "operator", "panose", "pict", "pn", "pntext", "pntxta",
+    "pntxtb", "printim", "private", "revtbl", "revtim", "rsidtbl", "rxe", "shp", "shpinst",
+    "shppict", "shprslt", "stylesheet", "subject", "tc", "template", "themedata", "title",
+    "txe", "userprops", "xe", "xmlnstbl",
+};
+
+constexpr bool sortedByName() {
+  return std::is_sorted(std::begin(kSkippedDestinations), std::end(kSkippedDestinations));
+}
+static_assert(sortedByName(), "kSkippedDestinations must stay sorted for binary_search");
+
+bool isSkippedDestination(std::string_view word) {
+  return std::binary_search(std::begin(kSkippedDestinations), std::end(kSkippedDestinations),
+                            word);
+}
+
+constexpr std::array<signed char, 256> kHexValue = [] {
+  std::array<signed char, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = -1;
+  for (int d = 0; d < 10; ++d) table['0' + d] = static_cast<signed char>(d);
+  for (int d = 0; d < 6; ++d) {
+    table['a' + d] = table['A' + d] = static_cast<signed char>(10 + d);
+  }
+  return table;
+}();
+
+// Bytes that end a run of plain text.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> table{};
+  table['\\'] = table['{'] = table['}'] = table['\r'] = table['\n'] = true;
+  return table;
+}();
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Windows-1252 bytes as Windows-1251 ones, "?" where the code page has no
+// such character.
+const std::array<char, 256>& cp1252ToCp1251() {
+  static const std::array<char, 256> table = [] {
+    constexpr char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    std::array<char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const char32_t c = b >= 0x80 && b < 0xA0 ? high[b - 0x80] : static_cast<char32_t>(b);
+      t[b] = cp1251FromCodePoint(c).value_or('?');
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Formatting that a group inherits from its parent and loses at its end.
+struct GroupState {
+  bool skipped = false;
+  bool inFontTable = false;
+  int unicodeFallback = 1;  // \ucN: characters after \uN for readers without Unicode
+  int font = -1;            // -1: the document's default font
+};
+
+// One pass over the bytes with an explicit group stack, so nesting depth
+// costs memory in proportion to the input and never stack frames.
+class RtfReader {
+ public:
+  explicit RtfReader(std::string_view rtf) : p_(rtf.data()), end_(rtf.data() + rtf.size()) {
+    lines_.reserve(rtf.size() / 64);
+  }
+
+  std::vector<std::string> read() {
+    while (p_ < end_ && *p_ != '{') ++p_;
+    if (p_ == end_) return {};
+    ++p_;
+    groups_.push_back(GroupState{});
+    // The document ends with its outermost group; unclosed groups end with
+    // the input.
+    while (p_ < end_ && !groups_.empty()) {
+      switch (*p_) {
+        case '{':
+          ++p_;
+          fallbackLeft_ = 0;
+          groups_.push_back(groups_.back());
+          break;
+        case '}':
+          ++p_;
+          fallbackLeft_ = 0;
+          groups_.pop_back();
+          break;
+        case '\\':
+          ++p_;
+          controlSequence();
+          break;
+        case '\r':
+        case '\n':
+          ++p_;
+          break;
+        default:
+          textRun();
+      }
+    }
+    if (!line_.empty()) lines_.push_back(std::move(line_));
+    return std::move(lines_);
+  }
+
+ private:
+  GroupState& state() { return groups_.back(); }
+
+  void textRun() {
+    const char* run = p_;
+    while (p_ < end_ && !kSpecial[static_cast<unsigned char>(*p_)]) ++p_;
+    std::size_t length = static_cast<std::size_t>(p_ - run);
+    const std::size_t dropped = std::min<std::size_t>(length, fallbackLeft_);
+    fallbackLeft_ -= static_cast<int>(dropped);
+    if (!state().skipped) line_.append(run + dropped, length - dropped);
+  }
+
+  void emit(char c) {
+    if (fallbackLeft_ > 0) {
+      --fallbackLeft_;
+    } else if (!state().skipped) {
+      line_ += c;
+    }
+  }
+
+  void endParagraph() {
+    fallbackLeft_ = 0;
+    if (state().skipped) return;
+    lines_.emplace_back(line_);
+    line_.clear();
+  }
+
+  void controlSequence() {
+    if (p_ == end_) return;
+    const char c = *p_;
+    if (isLetter(c)) {
+      controlWord();
+      return;
+    }
+    ++p_;
+    switch (c) {
+      case '\'':
+        hexByte();
+        break;
+      case '\\':
+      case '{':
+      case '}':
+        emit(c);
+        break;
+      case '~':
+        emit('\xA0');
+        break;
+      case '_':
+        emit('-');
+        break;
+      case '*':
+        state().skipped = true;
+        break;
+      case '\r':
+      case '\n':
+        endParagraph();
+        break;
+      default:
+        break;  // \- optional hyphen, \: index subentry, and unknown symbols
+    }
+  }
+
+  void hexByte() {
+    if (end_ - p_ < 2) {
+      p_ = end_;
+      return;
+    }
+    const int high = kHexValue[static_cast<unsigned char>(p_[0])];
+    const int low = kHexValue[static_cast<unsigned char>(p_[1])];
+    if (high < 0 || low < 0) return;
+    p_ += 2;
+    const auto byte = static_cast<unsigned char>(high * 16 + low);
+    emit(documentIsLatin_ && fontUsesDocumentCodePage() ? cp1252ToCp1251()[byte]
+                                                        : static_cast<char>(byte));
+  }
+
+  // \'xx is in the code page of the font's charset: 204 is Windows-1251,
+  // and 0 and 1 mean the document's \ansicpg. Only 1252 is told apart;
+  // other code pages are read as Windows-1251, the program's own.
+  bool fontUsesDocumentCodePage() {
+    const auto it = fontCharsets_.find(state().font < 0 ? defaultFont_ : state().font);
+    return it == fontCharsets_.end() || it->second == 0 || it->second == 1;
+  }
+
+  void controlWord() {
+    const char* name = p_;
+    while (p_ < end_ && isLetter(*p_)) ++p_;
+    const std::string_view word(name, static_cast<std::size_t>(p_ - name));
+
+    bool negative = false;
+    if (end_ - p_ >= 2 && *p_ == '-' && isDigit(p_[1])) {
+      negative = true;
+      ++p_;
+    }
+    long long parameter = 0;
+    while (p_ < end_ && isDigit(*p_)) {
+      // Clamped so that no digit string overflows.
+      if (parameter < 1'000'000'000) parameter = parameter * 10 + (*p_ - '0');
+      ++p_;
+    }
+    if (negative) parameter = -parameter;
+    if (p_ < end_ && *p_ == ' ') ++p_;
+
+    apply(word, parameter);
+  }
+
+  void apply(std::string_view word, long long parameter) {
+    if (word == "par" || word == "line" || word == "sect" || word == "cell" ||
+        word == "nestcell") {
+      endParagraph();
+    } else if (word == "tab") {
+      emit('\t');
+    } else if (word == "u") {
+      unicodeCharacter(parameter);
+    } else if (word == "uc") {
+      state().unicodeFallback = static_cast<int>(std::clamp(parameter, 0LL, 1000LL));
+    } else if (word == "bin") {
+      // Binary data counts as one character of a Unicode fallback.
+      const long long size = std::clamp<long long>(parameter, 0, end_ - p_);
+      p_ += size;
+      if (fallbackLeft_ > 0) --fallbackLeft_;
+    } else if (word == "f") {
+      if (state().inFontTable) {
+        fontBeingDefined_ = static_cast<int>(parameter);
+      } else {
+        state().font = static_cast<int>(parameter);
+      }
+    } else if (word == "fcharset") {
+      if (state().inFontTable) fontCharsets_[fontBeingDefined_] = static_cast<int>(parameter);
+    } else if (word == "plain") {
+      state().font = -1;
+    } else if (word == "deff") {
+      defaultFont_ = static_cast<int>(parameter);
+    } else if (word == "ansicpg") {
+      documentIsLatin_ = parameter == 1252;
+    } else if (word == "fonttbl") {
+      state().skipped = true;
+      state().inFontTable = true;
+    } else if (const char c = namedCharacter(word)) {
+      emit(c);
+    } else if (isSkippedDestination(word)) {
+      state().skipped = true;
+    }
+  }
+
+  static char namedCharacter(std::string_view word) {
+    static constexpr struct {
+      std::string_view word;
+      char c;
+    } kNamed[] = {
+        {"emdash", '\x97'},    {"endash", '\x96'},    {"bullet", '\x95'},
+        {"lquote", '\x91'},    {"rquote", '\x92'},    {"ldblquote", '\x93'},
+        {"rdblquote", '\x94'}, {"emspace", ' '},      {"enspace", ' '},
+        {"qmspace", ' '},
+    };
+    for (const auto& named : kNamed) {
+      if (named.word == word) return named.c;
+    }
+    return 0;
+  }
+
+  // \uN is a signed 16-bit value; a character beyond the first plane comes
+  // as two surrogates and becomes one "?".
+  void unicodeCharacter(long long parameter) {
+    long long code = parameter < 0 ? parameter + 65536 : parameter;
+    fallbackLeft_ = 0;
+    if (code >= 0xDC00 && code <= 0xDFFF) {
+      // The second half of a pair: its "?" came with the first.
+    } else if (code < 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDBFF)) {
+      emit('?');
+    } else {
+      emit(cp1251FromCodePoint(static_cast<char32_t>(code)).value_or('?'));
+    }
+    fallbackLeft_ = state().unicodeFallback;
+  }
+
+  const char* p_;
+  const char* end_;
+  std::vector<GroupState> groups_;
+  std::vector<std::string> lines_;
+  std::string line_;
+  int fallbackLeft_ = 0;
+  bool documentIsLatin_ = false;
+  int defaultFont_ = 0;
+  int fontBeingDefined_ = 0;
+  std::map<int, int> fontCharsets_;
+};
+
+}  // namespace
+
+bool looksLikeRtf(std::string_view bytes) { return bytes.starts_with(kRtfStart); }
+
+std::string writeRtf(const std::vector<std::string>& lines) {
+  std::size_t size = kHeader.size() + kTrailer.size() + lines.size() * kParagraphEnd.size();
+  for (const std::string& line : lines) {
+    for (char c : line) size += kEscapes[static_cast<unsigned char>(c)].length;
+  }
+  std::string rtf(size, '\0');
+  char* out = rtf.data();
+  auto put = [&out](std::string_view s) { out = std::copy(s.begin(), s.end(), out); };
+  put(kHeader);
+  for (const std::string& line : lines) {
+    for (char c : line) {
+      const Escape& e = kEscapes[static_cast<unsigned char>(c)];
+      out = std::copy(e.text, e.text + e.length, out);
+    }
+    put(kParagraphEnd);
+  }
+  put(kTrailer);
+  return rtf;
+}
+
+std::vector<std::string> readRtf(std::string_view rtf) { return RtfReader(rtf).read(); }
+
+}  // namespace lormika

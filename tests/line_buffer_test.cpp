@@ -1,0 +1,222 @@
+#include "base/line_buffer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/file_io.h"
+#include "base/rtf.h"
+#include "tests/support/text.h"
+
+namespace lormika {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using test::cp;
+
+class LineBufferFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("line_buffer_test_" + std::to_string(::getpid()) + "_" +
+             std::to_string(std::random_device{}()));
+    fs::create_directories(root_ / "Base");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void write(const fs::path& relative, const std::string& bytes) {
+    std::ofstream(root_ / relative, std::ios::binary) << bytes;
+  }
+  std::string read(const fs::path& relative) { return readWholeFile(root_ / relative).value(); }
+  std::vector<std::string> folderEntries(const fs::path& relative) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / relative)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  WorkingFolder working() const { return WorkingFolder(root_); }
+
+  fs::path root_;
+};
+
+template <typename F>
+std::string failureMessage(F&& step) {
+  try {
+    step();
+  } catch (const Failure& failure) {
+    return failure.what();
+  }
+  return "no failure";
+}
+
+std::string everyByteButLineBreaks() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) {
+    if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+  }
+  return bytes;
+}
+
+TEST(SplitLines, BreaksAtCrLfCrAndLf) {
+  static const struct Case {
+    const char* name;
+    const char* text;
+    Lines lines;
+  } cases[] = {
+      {"empty text", "", {}},
+      {"no break", "a", {"a"}},
+      {"final break adds no line", "a\r\n", {"a"}},
+      {"CR LF", "a\r\nb", {"a", "b"}},
+      {"lone CR", "a\rb\r", {"a", "b"}},
+      {"lone LF", "a\nb\n", {"a", "b"}},
+      {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+      {"empty line before the final break", "a\r\n\r\n", {"a", ""}},
+      {"only a break", "\r\n", {""}},
+      {"mixed", "\n\r\r\nx", {"", "", "", "x"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(splitLines(c.text), c.lines);
+  }
+}
+
+TEST(LineBuffer, IndexOutsideTheLinesReadsEmptyAndRemovesNothing) {
+  LineBuffer buffer;
+  EXPECT_EQ(buffer.line(0), "");
+  buffer.append("a");
+  buffer.append("b");
+  buffer.append("c");
+  EXPECT_EQ(buffer.line(-1), "");
+  EXPECT_EQ(buffer.line(3), "");
+  buffer.remove(-1);
+  buffer.remove(3);
+  EXPECT_EQ(buffer.lines(), (Lines{"a", "b", "c"}));
+  buffer.remove(1);
+  EXPECT_EQ(buffer.lines(), (Lines{"a", "c"}));
+  EXPECT_EQ(buffer.count(), 2);
+  buffer.clear();
+  EXPECT_EQ(buffer.count(), 0);
+}
+
+TEST_F(LineBufferFile, LoadsRtfOrPlainTextByTheStart) {
+  static const struct Case {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"plain text", cp("Привет^Здравствуй!;\r\nПока^До свидания!;@\r\n"),
+       {cp("Привет^Здравствуй!;"), cp("Пока^До свидания!;@")}},
+      {"RTF", writeRtf({"a", "", "b"}), {"a", "", "b"}},
+      {"RTF after a space is plain text", " {\\rtf1 a}", {" {\\rtf1 a}"}},
+      {"empty file", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("Base/Words.Dat", c.bytes);
+    LineBuffer buffer;
+    buffer.append("old");
+    buffer.load(working(), "Base\\Words.Dat");
+    EXPECT_EQ(buffer.lines(), c.lines);
+  }
+}
+
+TEST_F(LineBufferFile, LoadPlainKeepsRtfAsText) {
+  write("Base/List.Dat", "{\\rtf1 a}\r\nb");
+  LineBuffer buffer;
+  buffer.loadPlain(working(), "Base\\List.Dat");
+  EXPECT_EQ(buffer.lines(), (Lines{"{\\rtf1 a}", "b"}));
+}
+
+TEST_F(LineBufferFile, EveryByteButLineBreaksRoundTrips) {
+  Lines lines{everyByteButLineBreaks(), ""};
+  for (char c : everyByteButLineBreaks()) lines.emplace_back(1, c);
+  lines.emplace_back();
+
+  LineBuffer saved;
+  saved.assign(lines);
+  saved.save(working(), "Base\\Words.Dat");
+  LineBuffer fromRtf;
+  fromRtf.load(working(), "Base\\Words.Dat");
+  EXPECT_EQ(fromRtf.lines(), lines);
+
+  std::string plain;
+  for (const std::string& line : lines) plain += line + "\r\n";
+  write("Base/Plain.Dat", plain);
+  LineBuffer fromPlain;
+  fromPlain.load(working(), "Base\\Plain.Dat");
+  EXPECT_EQ(fromPlain.lines(), lines);
+}
+
+TEST_F(LineBufferFile, SaveReplacesTheFileAndLeavesNothingBeside) {
+  write("Base/Words.Dat", "old text that is longer than the new one\r\n");
+  LineBuffer buffer;
+  buffer.append("new");
+  buffer.save(working(), "Base\\words.dat");
+  EXPECT_EQ(read("Base/Words.Dat"), writeRtf({"new"}));
+  EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+}
+
+TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {
+  LineBuffer buffer;
+  buffer.append("kept");
+  EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base\\Missing.Dat"); }),
+            "Cannot open file Base\\Missing.Dat");
+  EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base"); }), "Cannot open file Base");
+  EXPECT_EQ(failureMessage([&] { buffer.loadPlain(working(), "Nowhere\\x.dat"); }),
+            "Cannot open file Nowhere\\x.dat");
+  EXPECT_EQ(buffer.lines(), Lines{"kept"});
+
+  // A regular file where the folder should be stops the save even for root.
+  write("Blocked", "");
+  EXPECT_EQ(failureMessage([&] { buffer.save(working(), "Blocked\\Words.Dat"); }),
+            "Cannot create file Blocked\\Words.Dat");
+  EXPECT_EQ(failureMessage([&] { buffer.save(working(), "Missing\\Words.Dat"); }),
+            "Cannot create file Missing\\Words.Dat");
+}
+
+TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
+  const std::string old = writeRtf({"old"});
+  write("Base/Words.Dat", old);
+  LineBuffer buffer;
+  buffer.assign(Lines(1000, std::string(100, 'x')));
+
+  // The file-size limit makes the write fail part way, as a full disk
+  // would; a child process keeps the limit away from the other tests.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string message = failureMessage([&] { buffer.save(working(), "Base\\Words.Dat"); });
+    ::_exit(message == "Cannot create file Base\\Words.Dat" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(read("Base/Words.Dat"), old);
+  EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+}
+
+TEST_F(LineBufferFile, ReadWholeFileRefusesFoldersAndMissingFiles) {
+  EXPECT_FALSE(readWholeFile(root_ / "Base").has_value());
+  EXPECT_FALSE(readWholeFile(root_ / "none").has_value());
+  write("Base/Big.Dat", std::string(100000, 'z'));
+  EXPECT_EQ(readWholeFile(root_ / "Base/Big.Dat"), std::string(100000, 'z'));
+}
+
+}  // namespace
+}  // namespace lormika

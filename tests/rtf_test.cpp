@@ -1,0 +1,238 @@
+#include "base/rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "tests/support/text.h"
+
+namespace lormika {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::cp;
+using test::utf;
+
+std::string everyByteButLineBreaks() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) {
+    if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+  }
+  return bytes;
+}
+
+TEST(Rtf, WrittenLinesReadBackExactly) {
+  static const struct Case {
+    const char* name;
+    Lines lines;
+  } cases[] = {
+      {"no lines", {}},
+      {"one empty line", {""}},
+      {"two empty lines", {"", ""}},
+      {"one line", {"a"}},
+      {"empty last line", {"a", ""}},
+      {"empty first line", {"", "a"}},
+      {"empty middle line", {"a", "", "b"}},
+      {"RTF specials", {"\\", "{", "}", "\\par{\\b x}\\'e0"}},
+      {"spaces at the ends and in runs", {" ", "  a  b  ", "c   "}},
+      {"tabs", {"\t", "a\tb\t"}},
+      {"letters and digits after a line break", {"par", "1", "-2"}},
+      {"every byte but line breaks", {everyByteButLineBreaks()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(readRtf(writeRtf(c.lines)), c.lines);
+  }
+}
+
+TEST(Rtf, EveryByteAsItsOwnLineReadsBack) {
+  Lines lines;
+  for (char c : everyByteButLineBreaks()) lines.emplace_back(1, c);
+  EXPECT_EQ(readRtf(writeRtf(lines)), lines);
+}
+
+TEST(Rtf, WriterOutputIsSevenBitCodePage1251Rtf) {
+  const std::string rtf = writeRtf({cp("Привет"), everyByteButLineBreaks()});
+  EXPECT_TRUE(looksLikeRtf(rtf));
+  EXPECT_NE(rtf.find("\\ansicpg1251"), std::string::npos);
+  EXPECT_NE(rtf.find("\\fcharset204"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\*\\generator "), std::string::npos);
+  EXPECT_NE(rtf.find("\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\par"), std::string::npos);
+  // Raw bytes above 0x7F would be read in the reader's own code page.
+  for (char c : rtf) {
+    ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+  }
+  EXPECT_EQ(rtf.back(), '}');
+}
+
+TEST(Rtf, LooksLikeRtfOnlyByItsStart) {
+  EXPECT_TRUE(looksLikeRtf("{\\rtf1\\ansi}"));
+  EXPECT_TRUE(looksLikeRtf("{\\rtf"));
+  EXPECT_FALSE(looksLikeRtf(" {\\rtf1"));
+  EXPECT_FALSE(looksLikeRtf("{\\rt"));
+  EXPECT_FALSE(looksLikeRtf(""));
+}
+
+TEST(Rtf, ReadsWhatRichEditWrites) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0\\nouicompat\\deflang1049"
+      "{\\fonttbl{\\f0\\fswiss\\fcharset204{\\*\\fname Arial;}Arial CYR;}"
+      "{\\f1\\fmodern\\fcharset0 Courier New;}}\r\n"
+      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+      "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+      "\\pard\\lang1049\\f0\\fs17 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\par\r\n"
+      "\\cf1\\b\\'ca\\'e0\\'ea \\'e4\\'e5\\'eb\\'e0?\\cf0\\b0\\par\r\n"
+      "\\u1025?\\'eb\\'ea\\'e0\\tab x\\line y\\par\r\n"
+      "\\f1\\lang1033 Hello, {\\i world} \\'e4\\'e0\\f0\\par\r\n"
+      "\\par\r\n"
+      " two  spaces\\par\r\n"
+      "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang9 \\par\r\n"
+      "}\r\n";
+  EXPECT_EQ(utf(readRtf(rtf + '\0')),
+            (Lines{"Привет", "Как дела?", "Ёлка\tx", "y", "Hello, world да", "", " two  spaces", ""}));
+}
+
+TEST(Rtf, ReadsWhatLibreOfficeAndWordWrite) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff3\\adeflang1025\n"
+      "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f1\\froman\\fprq2\\fcharset2 "
+      "Symbol;}{\\f3\\fswiss\\fprq2\\fcharset204 Liberation Sans{\\*\\falt Arial};}}\n"
+      "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\n"
+      "{\\stylesheet{\\s0\\snext0\\dbch\\af5\\loch\\f3\\fs24\\lang1049 Normal;}\n"
+      "{\\*\\cs15\\snext15 Internet Link;}\n"
+      "}{\\*\\generator LibreOffice/7.4.7.2$Linux_X86_64 LibreOffice_project/40$Build-2}"
+      "{\\info{\\creatim\\yr2024\\mo1\\dy2\\hr10\\min0}{\\author \\'c8\\'e2\\'e0\\'ed}"
+      "{\\revtim\\yr2024\\mo1\\dy2\\hr10\\min5}}{\\*\\userprops{\\propname Title}\\proptype30"
+      "{\\staticval x}}\\deftab709\n"
+      "\\hyphauto1\\viewscale100\n"
+      "{\\*\\pgdsctbl\n"
+      "{\\pgdsc0\\pgdscuse451\\pgwsxn11906\\pghsxn16838\\pgdscnxt0 Default Page Style;}}\n"
+      "\\formshade{\\*\\pgdsno0}\\paperh16838\\paperw11906\\sectd\\sbknone\\sectunlocked1"
+      "{\\*\\ftnsep\\chftnsep}\\pgndec\\pard\\plain \\s0\\rtlch\\af5\\afs24\\alang1081 "
+      "\\ltrch\\lang1049\\hich\\af3\\loch\\f3\\fs24\\lang1049{\\rtlch \\ltrch\\loch\n"
+      "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\n"
+      "\\par \\pard\\plain \\s0\\loch\\f3 {\\field{\\*\\fldinst HYPERLINK \"http://example.org/\" }"
+      "{\\fldrslt {\\rtlch \\ltrch\\loch \\'f1\\'f1\\'fb\\'eb\\'ea\\'e0}}}{\\rtlch \\ltrch\\loch  "
+      "end}\n"
+      "\\par \\pard\\plain {\\*\\shppict{\\pict\\picw10\\pich10\\pngblip 89504e470d0a1a0a}}"
+      "{\\nonshppict{\\pict\\wmetafile8\\picw10\\pich10 0100090000}}"
+      "{\\pict\\picw2\\pich2\\bin6 ab{}\\}x}after"
+      "{\\object\\objemb{\\*\\objclass Paint.Picture}{\\*\\objdata 0105}{\\result {\\pict 00}}}\n"
+      "\\par \\pard\\plain {\\header \\pard\\plain Header text\\par}{\\footnote \\pard Note\\par}"
+      "\\'ca\\'ee\\'ed\\'e5\\'f6\n"
+      "\\par }";
+  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"Привет", "ссылка end", "after", "Конец"}));
+}
+
+TEST(Rtf, CharacterEscapes) {
+  static const struct Case {
+    const char* name;
+    const char* body;
+    const char* utf8;
+  } cases[] = {
+      {"hex escape in either case", "\\'e0\\'C0", "аА"},
+      {"malformed hex escape", "a\\'g0b", "ag0b"},
+      {"Unicode with one fallback character", "\\u1025?x", "Ёx"},
+      {"negative Unicode value", "\\u-1?", "?"},
+      {"Unicode outside the code page", "\\u26085?", "?"},
+      {"two fallback characters", "\\uc2\\u8470??x", "№x"},
+      {"no fallback", "\\uc0\\u1025x", "Ёx"},
+      {"hex escape as fallback", "\\u1025\\'a8x", "Ёx"},
+      {"fallback cut by a group end", "{\\uc3\\u1025?}x", "Ёx"},
+      {"fallback count is per group", "{\\uc2 a}\\u1025?x", "aЁx"},
+      {"surrogate pair", "\\u-10179?\\u-8704?x", "?x"},
+      {"control symbols", "\\\\\\{\\}\\~\\-\\_", "\\{}\u00A0-"},
+      {"named characters", "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote",
+       "—–•‘’“”"},
+      {"delimiting space is not text", "\\b  x\\b0\\tab y", " x\ty"},
+      {"literal line breaks are not text", "a\r\nb\rc\nd", "abcd"},
+      {"unknown destination", "a{\\*\\unknowndest b}c", "ac"},
+      {"unknown control word", "a\\foo12 b", "ab"},
+      {"parameter too long to hold", "\\uc99999999999999999999 a", "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = std::string("{\\rtf1\\ansi\\ansicpg1251 ") + c.body + "}";
+    EXPECT_EQ(utf(readRtf(rtf)), Lines{c.utf8});
+  }
+}
+
+TEST(Rtf, ParagraphsAndLineBreaks) {
+  static const struct Case {
+    const char* name;
+    const char* body;
+    Lines lines;
+  } cases[] = {
+      {"no text", "", {}},
+      {"text without a paragraph end", "a", {"a"}},
+      {"final paragraph end adds no line", "a\\par", {"a"}},
+      {"empty last paragraph is a line", "a\\par\\par", {"a", ""}},
+      {"line break", "a\\line b", {"a", "b"}},
+      {"backslash before a line break", "a\\\r\nb", {"a", "b"}},
+      {"section and cell ends", "a\\sect b\\cell c", {"a", "b", "c"}},
+      {"paragraph end in a skipped group", "a{\\header x\\par}b", {"ab"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(readRtf(std::string("{\\rtf1 ") + c.body + "}"), c.lines);
+  }
+}
+
+TEST(Rtf, HexEscapesFollowTheFontCodePage) {
+  // Code page 1252 text in a charset 0 font; Cyrillic in a charset 204 one.
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+      "{\\f1\\fswiss\\fcharset204 Arial;}}"
+      "\\f0 caf\\'e9 \\'80 \\'a9\\f1 \\'e0\\'e1\\plain \\'e0\\par "
+      "{\\f1 \\'e2}\\'96}";
+  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"caf? € ©аб?", "в–"}));
+
+  const std::string cyrillicInCharset0 =
+      "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\f0 \\'e0\\'e1}";
+  EXPECT_EQ(utf(readRtf(cyrillicInCharset0)), Lines{"аб"});
+}
+
+TEST(Rtf, MalformedInputEndsQuietly) {
+  static const struct Case {
+    const char* name;
+    std::string rtf;
+    Lines lines;
+  } cases[] = {
+      {"deep nesting", "{\\rtf1 " + std::string(100000, '{') + "deep", {"deep"}},
+      {"deep nesting closed", "{\\rtf1 " + std::string(100000, '{') + "x" +
+                                  std::string(100001, '}') + "after",
+       {"x"}},
+      {"deeply nested destinations", "{\\rtf1 a" + std::string(50000, '{') + "\\*" +
+                                         std::string(50000, '}') + "b}",
+       {"ab"}},
+      {"huge binary size", "{\\rtf1 a\\bin99999999999999 xyz}", {"a"}},
+      {"negative binary size", "{\\rtf1 a\\bin-5 xyz}", {"axyz"}},
+      {"text after the document", "{\\rtf1 a}b}", {"a"}},
+      {"text before the document", "x{\\rtf1 a}", {"a"}},
+      {"no group at all", "plain text", {}},
+      {"backslash at the end", "{\\rtf1 a\\", {"a"}},
+      {"hex escape cut short", "{\\rtf1 a\\'e", {"a"}},
+      {"control word at the end", "{\\rtf1 a\\par", {"a"}},
+      {"sign without digits is text", "{\\rtf1 a\\li-", {"a-"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(readRtf(c.rtf), c.lines);
+  }
+}
+
+TEST(Rtf, EveryPrefixOfADocumentReads) {
+  std::string rtf = writeRtf({cp("Привет"), "{x}", "", "\\"});
+  rtf.pop_back();
+  rtf += "{\\pict\\bin4 }}}}}{\\u1025?\\uc2\\u-10179??\\'e0}}";
+  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"Привет", "{x}", "", "\\", "Ё?а"}));
+  for (std::size_t length = 0; length <= rtf.size(); ++length) {
+    const Lines lines = readRtf(std::string_view(rtf).substr(0, length));
+    ASSERT_LE(lines.size(), 5u) << length;
+  }
+}
+
+}  // namespace
+}  // namespace lormika

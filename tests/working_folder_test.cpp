@@ -1,0 +1,72 @@
+#include "base/working_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "base/cp1251.h"
+#include "tests/support/text.h"
+
+namespace lormika {
+namespace {
+
+namespace fs = std::filesystem;
+using test::cp;
+
+class WorkingFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("working_folder_test_" + std::to_string(::getpid()) + "_" +
+             std::to_string(std::random_device{}()));
+    // "日本.dat" has no Windows-1251 spelling: every listing of Base meets it.
+    for (const char* file : {"Base/Words.Dat", "Base/Ответы.txt", "Base/Пары/a.dat",
+                             "Base/Пары/A.dat", "Base/日本.dat", "Sound/KeyBoard.wav"}) {
+      fs::create_directories((root_ / file).parent_path());
+      std::ofstream(root_ / file) << file;
+    }
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+};
+
+TEST_F(WorkingFolderTest, FindsNamesRegardlessOfCase) {
+  static const struct Case {
+    const char* name;
+    const char* programPath;  // UTF-8 here, Windows-1251 when resolved
+    const char* onDisk;
+  } cases[] = {
+      {"exact spelling", "Base\\Words.Dat", "Base/Words.Dat"},
+      {"other case", "base\\WORDS.dat", "Base/Words.Dat"},
+      {"forward slashes", "BASE/words.DAT", "Base/Words.Dat"},
+      {"Cyrillic name in other case", "Base\\ОТВЕТЫ.TXT", "Base/Ответы.txt"},
+      {"Cyrillic folder in other case", "base\\пары\\a.dat", "Base/Пары/a.dat"},
+      {"exact match preferred", "Base\\Пары\\A.dat", "Base/Пары/A.dat"},
+      {"empty components and dots", "\\.\\Base\\\\.\\words.dat\\", "Base/Words.Dat"},
+      {"folder itself", "sound", "Sound"},
+      {"new file keeps the name given", "Base\\New.Dat", "Base/New.Dat"},
+      {"new folder keeps the names given", "Base\\Neu\\X.dat", "Base/Neu/X.dat"},
+      {"new Cyrillic name", "Base\\Новый.Dat", "Base/Новый.Dat"},
+      {"empty path", "", ""},
+  };
+  const WorkingFolder folder(root_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path expected = std::string(c.onDisk).empty() ? root_ : root_ / c.onDisk;
+    EXPECT_EQ(folder.resolve(cp(c.programPath)), expected);
+  }
+}
+
+TEST_F(WorkingFolderTest, AbsolutePathResolvesFromTheRoot) {
+  const WorkingFolder elsewhere(root_ / "Sound");
+  const std::string absolute = utf8ToCp1251((root_ / "base").string());
+  EXPECT_EQ(elsewhere.resolve(absolute + "\\words.dat"), root_ / "Base/Words.Dat");
+}
+
+}  // namespace
+}  // namespace lormika
