@@ -1,0 +1,65 @@
+#include "config/config_list.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "base/file_io.h"
+#include "base/line_buffer.h"
+
+namespace lormika {
+
+namespace {
+
+// The text before the first "=", or nothing for a line without one.
+std::optional<std::string_view> keyOf(std::string_view line) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return line.substr(0, equals);
+}
+
+}  // namespace
+
+void ConfigList::load(const WorkingFolder& folder, std::string_view name) {
+  const auto bytes = readWholeFile(folder.resolve(name));
+  if (!bytes) throw cannotOpenFile(name);
+  lines_ = splitLines(*bytes);
+}
+
+void ConfigList::save(const WorkingFolder& folder, std::string_view name) const {
+  std::string bytes;
+  for (const auto& line : lines_) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  if (!replaceFile(folder.resolve(name), bytes)) throw cannotCreateFile(name);
+}
+
+std::string ConfigList::valueAtRow(int row) const {
+  // An empty list reads as empty on every row; only a partly written file
+  // reports the missing row.
+  if (lines_.empty()) return {};
+  if (row < 1 || row > count()) throw listIndexOutOfBounds(row - 1);
+  const std::string& line = lines_[row - 1];
+  const auto equals = line.find('=');
+  return equals == std::string::npos ? line : line.substr(equals + 1);
+}
+
+void ConfigList::setValue(std::string_view key, std::string_view value) {
+  std::string line{key};
+  line += '=';
+  line += value;
+  const std::string wanted = upper1251(key);
+  const auto found = std::find_if(lines_.begin(), lines_.end(), [&](const std::string& existing) {
+    const auto existingKey = keyOf(existing);
+    return existingKey && upper1251(*existingKey) == wanted;
+  });
+  if (found == lines_.end()) {
+    lines_.push_back(std::move(line));
+  } else {
+    *found = std::move(line);
+  }
+}
+
+}  // namespace lormika
