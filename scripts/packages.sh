@@ -1,0 +1,21 @@
+# Installs the Debian packages the project needs, when they are missing.
+# Usage: source this file, then `install_packages build` or `install_packages test`.
+
+build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev fonts-dejavu-core
+                libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+
+install_packages() {
+  local wanted=("${build_packages[@]}")
+  if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi
+  local missing=()
+  for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test headless: the test suites, the same
+# core suites under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# fuzz targets for a short time.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/scripts/packages.sh"
+install_packages test
+jobs="$(nproc)"
+
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$here/build" -j"$jobs"
+ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
+
+echo "== sanitizers"
+cmake -S "$here" -B "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLORMIKA_SANITIZE=ON \
+  -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF >/dev/null
+cmake --build "$here/build/sanitize" -j"$jobs"
+ctest --test-dir "$here/build/sanitize" --output-on-failure -j"$jobs"
+
+echo "== fuzz"
+CXX=clang++ cmake -S "$here" -B "$here/build/fuzz" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_FUZZ=ON \
+  -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF >/dev/null
+cmake --build "$here/build/fuzz" -j"$jobs" --target fuzz_targets
+"$here/fuzz/run_all.sh" "$here/build/fuzz/fuzz" "${LORMIKA_FUZZ_SECONDS:-60}"
