@@ -1,1 +1,2 @@
 # Test suites of ui/.
+add_lormika_test(toolkit DEPENDS ui)

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "base/failure.h"
+#include "tests/support/test_platform.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/timer.h"
+
+namespace lormika::test {
+namespace {
+
+struct Window : ui::Form {
+  explicit Window(ui::Application& application)
+      : Form(application, "Window", "caption"),
+        field(*this, "field"),
+        spin(*this, "spin", nullptr, 1, 36000),
+        first(*this, "first", nullptr, "a"),
+        second(*this, "second", nullptr, "b"),
+        fast(*this, "fast", 1, false),
+        slow(*this, "slow", 1000, false) {}
+  ui::Edit field;
+  ui::SpinEdit spin;
+  ui::RadioButton first;
+  ui::RadioButton second;
+  ui::Timer fast;
+  ui::Timer slow;
+};
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  TestPlatform platform;
+  ui::Application application{platform, "Title"};
+  Window& window = application.createForm<Window>();
+};
+
+TEST_F(ToolkitTest, FailureInAnEventShowsOneErrorBoxWithAFullStop) {
+  application.handleEvent([] { throw cannotOpenFile("Base\\Words.Dat"); });
+  application.handleEvent([] { throw Failure("Already ends."); });
+  ASSERT_EQ(platform.errors.size(), 2u);
+  EXPECT_EQ(platform.errors[0].title, "Title");
+  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Words.Dat.");
+  EXPECT_EQ(platform.errors[1].message, "Already ends.");
+}
+
+TEST_F(ToolkitTest, ChangeHandlerRunsOnlyWhenTheTextDiffers) {
+  int changes = 0;
+  window.field.onChange = [&] { ++changes; };
+  window.field.setText("a");
+  window.field.setText("a");
+  window.field.setText("");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ToolkitTest, SpinEditReadsANonNumberAsOneAndClampsOnLeaving) {
+  static const struct Case {
+    const char* name;
+    const char* text;
+    int value;
+    const char* afterLeaving;
+  } cases[] = {
+      {"number", "5", 5, "5"},         {"not a number", "abc", 1, "1"}, {"empty", "", 1, "1"},
+      {"above", "40000", 40000, "36000"}, {"below", "0", 0, "1"},        {"negative", "-3", -3, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.spin.setText(c.text);
+    EXPECT_EQ(window.spin.value(), c.value);
+    window.spin.focusLost();
+    EXPECT_EQ(window.spin.text(), c.afterLeaving);
+  }
+}
+
+TEST_F(ToolkitTest, CheckingARadioButtonUnchecksItsSibling) {
+  window.first.setChecked(true);
+  window.second.setChecked(true);
+  EXPECT_FALSE(window.first.checked());
+  EXPECT_TRUE(window.second.checked());
+}
+
+TEST_F(ToolkitTest, TimersFireInTimeOrderAtTheResolution) {
+  std::vector<std::string> fired;
+  window.fast.onTimer = [&] { fired.push_back("fast@" + std::to_string(platform.now())); };
+  window.slow.onTimer = [&] {
+    fired.push_back("slow@" + std::to_string(platform.now()));
+    window.slow.setEnabled(false);
+  };
+  window.slow.setEnabled(true);
+  window.fast.setEnabled(true);
+  platform.advance(30);
+  EXPECT_EQ(fired, (std::vector<std::string>{"fast@15", "fast@30"}));
+  fired.clear();
+  platform.advance(985);
+  EXPECT_EQ(fired.size(), 66u);
+  EXPECT_EQ(std::count(fired.begin(), fired.end(), "slow@1000"), 1);
+}
+
+TEST_F(ToolkitTest, SwitchingATimerOnStartsItsCountAfresh) {
+  int ticks = 0;
+  window.slow.onTimer = [&] { ++ticks; };
+  window.slow.setEnabled(true);
+  platform.advance(900);
+  window.slow.setEnabled(false);
+  window.slow.setEnabled(true);
+  platform.advance(900);
+  EXPECT_EQ(ticks, 0);
+  platform.advance(100);
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(ToolkitTest, MessageHookSeesEachKeyAndClosingTheMainWindowEndsTheProgram) {
+  std::vector<int> keys;
+  application.setMessageHook([&](const ui::Message& message, bool&) { keys.push_back(message.virtualKey); });
+  application.keyDown(ui::kVkUp);
+  application.keyDown(ui::kVkDown);
+  EXPECT_EQ(keys, (std::vector<int>{38, 40}));
+  window.close();
+  EXPECT_TRUE(platform.quitRequested);
+}
+
+}  // namespace
+}  // namespace lormika::test
