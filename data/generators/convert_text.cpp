@@ -77,9 +77,8 @@ std::string refusalReason(std::string_view line) {
   return "invalid UTF-8";
 }
 
-// Position just past the line break that ends the line starting at `from`,
-// and the end of the line's text; a text without a final break ends its
-// last line at the end of the text.
+// Where the text of a line ends and where the next line starts. A last line
+// without a line break ends at the end of the text.
 struct LineBounds {
   std::size_t textEnd;
   std::size_t next;
