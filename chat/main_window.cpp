@@ -119,6 +119,7 @@ TForm1::TForm1(ui::Application& application)
   N13.setChecked(true);
   CpuUser1.setChecked(true);
   FontDialog3.limits = {8, 8};
+  applyBuiltInLook();
 
   Cenzura.assign(cenzuraWords());
   Filter_nr.assign(filterWords());

@@ -174,6 +174,9 @@ class TForm1 : public ui::Form {
   void T6Timer();
 
   // Appearance (appearance.cpp).
+  // The look the controls have when Config.ini cannot be applied.
+  void applyBuiltInLook();
+  // Rows 6 to 27 of ConfigFile, in order; the first failing row ends it.
   void applyConfig();
   void N6Click();
   void N21Click();

@@ -1,1 +1,2 @@
 # Tests of chat/ (appearance).
+add_lormika_test(appearance DEPENDS lormika_chat_test_support)

@@ -54,6 +54,10 @@ class Platform {
   // The mouse pointer of the whole program (busy while working).
   virtual void setCursor(Cursor cursor) = 0;
 
+  // The theme's colour of window text, the built-in caption colour of
+  // some buttons.
+  virtual Color windowTextColor() { return kBlack; }
+
   // The desktop's work area in screen pixels.
   virtual Rect workArea() = 0;
 

@@ -94,6 +94,9 @@ class TestPlatform final : public ui::Platform {
   void setCursor(ui::Cursor cursor) override { cursors.push_back(cursor); }
   std::vector<ui::Cursor> cursors;
 
+  ui::Color windowTextColor() override { return windowText; }
+  ui::Color windowText = ui::rgb(16, 16, 16);
+
   ui::Rect workArea() override { return area; }
   ui::Rect area{0, 0, 1024, 768};
 
