@@ -1,15 +1,167 @@
+#include <filesystem>
+
+#include "base/cp1251.h"
+#include "chat/about_box.h"
+#include "chat/dialogue_log.h"
+#include "chat/full_screen_layout.h"
+#include "chat/knowledge.h"
 #include "chat/main_window.h"
+#include "chat/virtual_keyboard.h"
+#include "config/config_layout.h"
 
 namespace lormika::chat {
 
-void TForm1::N2Click() {}
-void TForm1::CancelClick() {}
-void TForm1::N3Click() {}
-void TForm1::N4Click() {}
-void TForm1::T4Timer() {}
-void TForm1::T7Timer() {}
-void TForm1::T8Timer() {}
-void TForm1::N40Click() {}
-void TForm1::N12Click() {}
+namespace {
+
+constexpr const char* kDialogueLogFile = "Base\\Log.Tarvel";
+constexpr int kCloseAnimationTicks = 80;
+constexpr int kCloseSoundFromTick = 10;
+
+void applyLayout(TForm1& form, const MainLayout& layout) {
+  const ui::Rect upper = form.TabControl1.bounds();
+  form.TabControl1.setBounds({upper.left, upper.top, layout.tabControl1Width, layout.tabControl1Height});
+  const ui::Rect display = form.RE1.bounds();
+  form.RE1.setBounds({display.left, display.top, layout.displayWidth, layout.displayHeight});
+  form.TabControl2.setWidth(layout.tabControl2Width);
+  form.TabControl2.setTop(layout.tabControl2Top);
+  form.Speak.setLeft(layout.speakLeft);
+  form.EnRus.setLeft(layout.enRusLeft);
+  form.Cancel.setLeft(layout.cancelLeft);
+  form.Input.setWidth(layout.inputWidth);
+}
+
+// The intro is off only for "No" in any letter case. A Config.ini too short
+// to hold the row reads as empty, so the intro runs rather than failing on
+// every tick.
+bool introEnabled(const ConfigList& config) {
+  const int row = config::kVisualEffect.row;
+  const std::string value = config.count() >= row ? config.valueAtRow(row) : std::string();
+  return upper1251(value) != "NO";
+}
+
+// The menus that the intro takes away while the window shakes.
+void setMenusEnabled(TForm1& form, bool enabled) {
+  form.N1.setEnabled(enabled);
+  form.N5.setEnabled(enabled);
+  form.N11.setEnabled(enabled);
+  form.N25.setEnabled(enabled);
+}
+
+void appendFigure(ui::MenuItem& item, int figure) {
+  item.setCaption(item.caption() + " [" + std::to_string(figure) + "]");
+}
+
+}  // namespace
+
+void TForm1::N2Click() {
+  RE1.clear();
+  Log.clear();
+  Input.setText("");
+  T7.setEnabled(true);
+  T10.setEnabled(true);
+}
+
+void TForm1::CancelClick() {
+  RE1.remove(RE1.count() - 1);
+  Log.remove(Log.count() - 1);
+  T7.setEnabled(true);
+}
+
+void TForm1::N3Click() { Cancel.click(); }
+
+void TForm1::N4Click() {
+  RE2.load(folder(), "Base\\Words.dat");
+  const int learned = incomingExpressions(RE2);
+  // A log file that is not there yet is started afresh; one that is there
+  // but cannot be read stops the exit, so that no earlier block is lost.
+  std::error_code ignored;
+  const auto logPath = folder().resolve(kDialogueLogFile);
+  if (std::filesystem::symlink_status(logPath, ignored).type() == std::filesystem::file_type::not_found)
+    RE2.clear();
+  else
+    RE2.load(folder(), kDialogueLogFile);
+  for (std::string& line : dialogueLogBlock(platform().shortDate(), platform().longTime(), learned, Log.lines()))
+    RE2.append(std::move(line));
+  RE2.save(folder(), kDialogueLogFile);
+  close();
+}
+
+void TForm1::T4Timer() {
+  if (Form4 != nullptr) Form4->hide();
+  ++CloseTicks;
+  if (CloseTicks >= kCloseAnimationTicks) {
+    // Off before the exit: an exit that fails is reported once and the
+    // animation ends there instead of retrying on every tick.
+    T4.setEnabled(false);
+    N4Click();
+  }
+  const ui::Rect outer = bounds();
+  setBounds({outer.left - 3, outer.top - 2, outer.width - 10, outer.height - 8});
+  if (CloseTicks >= kCloseSoundFromTick) MP6.play();
+}
+
+void TForm1::T7Timer() {
+  if (!introEnabled(ConfigFile)) return;
+  application().setCursor(ui::Cursor::Busy);
+  MP4.play();
+  Input.setReadOnly(true);
+  setMenusEnabled(*this, false);
+  Random& random = platform().random();
+  const int moves = random.range(125, 250);
+  for (int i = 0; i < moves; ++i) {
+    const int x = random.range(95, 105);
+    const int y = random.range(95, 105);
+    setTop(y);
+    setLeft(x);
+    // All moves happen inside this one tick; each is shown as it is made.
+    platform().flushDisplay();
+  }
+  centre();
+  Input.setReadOnly(false);
+  setMenusEnabled(*this, true);
+  T7.setEnabled(false);
+  T10.setEnabled(true);
+  RE1.clear();
+  application().setCursor(ui::Cursor::Default);
+}
+
+void TForm1::T8Timer() {
+  // One run only, even when a load fails: the figures shown so far stay and
+  // the failure is reported once.
+  T8.setEnabled(false);
+  RE2.load(folder(), "Base\\Words.Dat");
+  const int incoming = incomingExpressions(RE2);
+  appendFigure(N18, incoming);
+  int outgoing = 0;
+  for (const char* answers : {"Base\\BigString.Dat", "Base\\Pause.Dat", "Base\\Povtor.Dat", "Base\\W1.Dat",
+                              "Base\\W2.Dat", "Base\\X.Dat"}) {
+    RE2.load(folder(), answers);
+    outgoing += RE2.count();
+  }
+  RE2.load(folder(), "Base\\Words.Dat");
+  outgoing += answerCount(RE2);
+  appendFigure(N19, outgoing);
+  appendFigure(N20, incoming + outgoing);
+}
+
+void TForm1::N40Click() {
+  if (!N40.checked()) {
+    N40.setChecked(true);
+    N40.setCaption("Normal");
+    setWindowState(ui::WindowState::Maximized);
+    applyLayout(*this, fullScreenLayout(bounds().width, bounds().height));
+  } else {
+    N40.setChecked(false);
+    N40.setCaption("Full Screen");
+    setWindowState(ui::WindowState::Normal);
+    applyLayout(*this, normalLayout());
+  }
+}
+
+void TForm1::N12Click() {
+  // The about box always opens folded in, whatever height it was left at.
+  Form3->setHeight(TForm3::kFoldedInHeight);
+  showSecondary(*Form3);
+}
 
 }  // namespace lormika::chat

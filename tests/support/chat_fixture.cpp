@@ -38,6 +38,10 @@ ChatFixture::ChatFixture() {
     platform.writeBytes(std::string("Sound\\") + sound + ".wav", "RIFF");
   platform.writeLines("Config.ini", configLines());
   platform.writeLines("Base\\Words.Dat", {"header"});
+  // The answer files that the statistics count, empty.
+  for (const char* answers : {"BigString", "Pause", "Povtor", "W1", "W2", "X"})
+    platform.writeBytes(std::string("Base\\") + answers + ".Dat", "");
+  platform.writeBytes("Images\\Inform.bmp", "BM");
 }
 
 void ChatFixture::start() {

@@ -1,7 +1,9 @@
 #pragma once
 // A chat program on a TestPlatform, in a fresh working folder that holds
 // what the program needs to start: the six sound files, a Config.ini with
-// the intro switched off, and a knowledge base of only its header line.
+// the intro switched off, a knowledge base of only its header line, empty
+// answer files (so the statistics after one second succeed) and the about
+// box's picture.
 // A test changes or adds files first, then calls start().
 
 #include <memory>

@@ -1,6 +1,5 @@
 #include "tests/support/test_platform.h"
 
-#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -12,7 +11,6 @@
 #include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/sound_player.h"
-#include "ui/timer.h"
 
 namespace lormika::test {
 
@@ -66,30 +64,6 @@ std::vector<std::string> TestPlatform::readLines(std::string_view programPath) c
 bool TestPlatform::exists(std::string_view programPath) const {
   return std::filesystem::exists(folder_.resolve(programPath));
 }
-
-void TestPlatform::advance(std::int64_t ms) {
-  const std::int64_t end = now_ + ms;
-  for (;;) {
-    auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
-      return a.second.due != b.second.due ? a.second.due < b.second.due : a.second.order < b.second.order;
-    });
-    if (next == timers_.end() || next->second.due > end) break;
-    ui::Timer& timer = *next->first;
-    now_ = next->second.due;
-    next->second = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
-    timer.application().handleEvent([&timer] { timer.fire(); });
-  }
-  now_ = end;
-}
-
-void TestPlatform::timerChanged(ui::Timer& timer) {
-  if (timer.enabled() && timer.interval() > 0)
-    timers_[&timer] = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
-  else
-    timers_.erase(&timer);
-}
-
-void TestPlatform::timerRemoved(ui::Timer& timer) { timers_.erase(&timer); }
 
 void TestPlatform::openSound(const ui::SoundPlayer& player) {
   if (!readWholeFile(folder_.resolve(player.fileName()))) throw ui::cannotPlaySound(player.fileName());

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "base/random.h"
 #include "base/working_folder.h"
 #include "ui/platform.h"
+#include "ui/virtual_clock.h"
 
 namespace lormika::test {
 
@@ -54,22 +54,22 @@ class TestPlatform final : public ui::Platform {
   bool exists(std::string_view programPath) const;
 
   // Virtual clock.
-  std::int64_t now() const { return now_; }
+  std::int64_t now() const { return clock.now(); }
   // Moves the clock on by `ms`, firing every timer that falls due on the
   // way, in time order (ties in the order they were scheduled).
-  void advance(std::int64_t ms);
-  int resolution = 15;
+  void advance(std::int64_t ms) { clock.advance(ms); }
+  ui::VirtualClock clock;
 
   ScriptedRandom& scripted() { return random_; }
   Random& random() override { return random_; }
-  std::uint64_t clockSeed() override { return static_cast<std::uint64_t>(now_); }
+  std::uint64_t clockSeed() override { return static_cast<std::uint64_t>(clock.now()); }
   std::string shortDate() override { return date; }
   std::string longTime() override { return time; }
   std::string date = "18.12.2026";  // Windows-1251
   std::string time = "09:44:17";
 
-  void timerChanged(ui::Timer& timer) override;
-  void timerRemoved(ui::Timer& timer) override;
+  void timerChanged(ui::Timer& timer) override { clock.timerChanged(timer); }
+  void timerRemoved(ui::Timer& timer) override { clock.timerRemoved(timer); }
 
   void openSound(const ui::SoundPlayer& player) override;
   void playSound(const ui::SoundPlayer& player) override;
@@ -108,16 +108,8 @@ class TestPlatform final : public ui::Platform {
   bool quitRequested = false;
 
  private:
-  struct Schedule {
-    std::int64_t due;
-    std::uint64_t order;
-  };
-
   WorkingFolder folder_;
   ScriptedRandom random_;
-  std::int64_t now_ = 0;
-  std::uint64_t nextOrder_ = 0;
-  std::map<ui::Timer*, Schedule> timers_;
 };
 
 }  // namespace lormika::test

@@ -1,0 +1,430 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chat/dialogue_log.h"
+#include "chat/full_screen_layout.h"
+#include "tests/support/chat_fixture.h"
+
+namespace lormika::test {
+namespace {
+
+using chat::TForm1;
+
+// The exit block as the log file must hold it, with the fixed date and time
+// of the TestPlatform.
+std::vector<std::string> expectedBlock(int learned, const std::vector<std::string>& dialogue) {
+  std::vector<std::string> block = {
+      "",
+      std::string(80, '-'),
+      "                      " + std::string(30, '_'),
+      "                      Дата - 18.12.2026   |   Время - 09:44:17",
+      "                      " + std::string(30, '~'),
+      "//Загружено фраз выученных программой: " + std::to_string(learned),
+  };
+  block.insert(block.end(), dialogue.begin(), dialogue.end());
+  block.push_back(std::string(53, '='));
+  return block;
+}
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(DialogueLogBlock, LinesInOrderWithTheDialogueUnchanged) {
+  static const struct Case {
+    const char* name;
+    int learned;
+    std::vector<std::string> dialogue;
+  } cases[] = {
+      {"empty dialogue: the rule follows the count", 0, {}},
+      {"two lines", 12, {"USER:     Привет!", "CPU:     Здравствуй!"}},
+      {"lines kept as they are, spaces included", 3, {"  CPU:     a  ", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> dialogue;
+    for (const auto& line : c.dialogue) dialogue.push_back(cp(line));
+    EXPECT_EQ(utf(chat::dialogueLogBlock(cp("18.12.2026"), "09:44:17", c.learned, dialogue)),
+              expectedBlock(c.learned, c.dialogue));
+  }
+}
+
+// Records the main window's moves and whether the window was locked (input
+// read-only, the four menus disabled, busy pointer) at each of them.
+class MoveRecorder : public ui::Peer {
+ public:
+  explicit MoveRecorder(TForm1& form) : form_(form) { form_.setPeer(this); }
+  ~MoveRecorder() override { form_.setPeer(nullptr); }
+
+  void changed(ui::Change what) override {
+    if (what != ui::Change::Geometry) return;
+    moves.push_back(form_.bounds());
+    lockedThroughout = lockedThroughout && form_.Input.readOnly() && !form_.N1.enabled() &&
+                       !form_.N5.enabled() && !form_.N11.enabled() && !form_.N25.enabled() &&
+                       form_.application().cursor() == ui::Cursor::Busy;
+  }
+
+  std::vector<ui::Rect> moves;
+  bool lockedThroughout = true;
+
+ private:
+  TForm1& form_;
+};
+
+class DialogueTest : public ChatFixture {
+ protected:
+  int errorsWith(const std::string& message) const {
+    int n = 0;
+    for (const auto& error : platform.errors) n += error.message == message;
+    return n;
+  }
+  int plays(const std::string& player) const {
+    return static_cast<int>(std::count(platform.sounds.begin(), platform.sounds.end(), player));
+  }
+  void logLines(const std::vector<std::string>& utf8Lines) {
+    for (const auto& line : utf8Lines) form().Log.append(cp(line));
+  }
+  void displayLines(const std::vector<std::string>& utf8Lines) {
+    for (const auto& line : utf8Lines) form().RE1.append(cp(line));
+  }
+};
+
+// --- Exit -------------------------------------------------------------------
+
+TEST_F(DialogueTest, ExitAppendsTheBlockAndEndsTheProgram) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет!;", "ПОКА^Пока!;@"});
+  platform.writeLines("Base\\Log.Tarvel", {"earlier line"});
+  startAndSettle();
+  logLines({"USER:     Привет!", "CPU:     Привет!"});
+  choose(form().N4);
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"),
+            concat({"earlier line"}, expectedBlock(2, {"USER:     Привет!", "CPU:     Привет!"})));
+  EXPECT_TRUE(platform.quitRequested);
+  EXPECT_FALSE(form().visible());
+}
+
+TEST_F(DialogueTest, TwoRunsEndingThroughExitLeaveTwoBlocksInOrder) {
+  // The first exit finds no log file and starts one.
+  startAndSettle();
+  logLines({"USER:     Раз."});
+  choose(form().N4);
+  start();
+  choose(form().N4);
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"),
+            concat(expectedBlock(0, {"USER:     Раз."}), expectedBlock(0, {})));
+}
+
+TEST_F(DialogueTest, ExitThatCannotReadItsFilesWritesNothingAndStaysOpen) {
+  static const struct Case {
+    const char* name;
+    void (*breakIt)(TestPlatform&);
+    const char* message;
+  } cases[] = {
+      {"knowledge base missing",
+       [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
+       "Cannot open file Base\\Words.dat."},
+      {"log file there but unreadable",
+       [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Base" / "Log.Tarvel"); },
+       "Cannot open file Base\\Log.Tarvel."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
+    platform.errors.clear();
+    start();
+    c.breakIt(platform);
+    choose(form().N4);
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors.front().message, c.message);
+    EXPECT_FALSE(std::filesystem::is_regular_file(platform.root() / "Base" / "Log.Tarvel"));
+    EXPECT_FALSE(platform.quitRequested);
+    EXPECT_TRUE(form().visible());
+    platform.writeLines("Base\\Words.Dat", {"header"});
+  }
+}
+
+// --- Closing animation --------------------------------------------------------
+
+TEST_F(DialogueTest, ClosingAnimationSoundsFromTickTenAndExitsAtTickEighty) {
+  startAndSettle();
+  keyboard().show();
+  const ui::Rect before = form().bounds();
+  const int soundsBefore = plays("MP6");
+  form().T4.setEnabled(true);
+
+  platform.advance(15);
+  EXPECT_FALSE(keyboard().visible());
+  platform.advance(15 * 8);
+  EXPECT_EQ(form().CloseTicks, 9);
+  EXPECT_EQ(plays("MP6"), soundsBefore);
+  EXPECT_EQ(form().bounds(),
+            (ui::Rect{before.left - 27, before.top - 18, before.width - 90, before.height - 72}));
+
+  platform.advance(15);
+  EXPECT_EQ(plays("MP6"), soundsBefore + 1);
+  EXPECT_FALSE(platform.exists("Base\\Log.Tarvel"));
+
+  platform.advance(15 * 69);
+  EXPECT_EQ(form().CloseTicks, 79);
+  EXPECT_FALSE(platform.quitRequested);
+  platform.advance(15);
+  EXPECT_EQ(form().CloseTicks, 80);
+  EXPECT_TRUE(platform.quitRequested);
+  EXPECT_FALSE(form().T4.enabled());
+  EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"), expectedBlock(0, {}));
+  EXPECT_EQ(plays("MP6"), soundsBefore + 71);
+  // Shrunk to nothing but the frame.
+  EXPECT_EQ(form().bounds().width, form().frame().left + form().frame().right);
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(DialogueTest, StoppedAnimationKeepsItsPlaceAndCarriesOnFromTheCountReached) {
+  startAndSettle();
+  form().T4.setEnabled(true);
+  platform.advance(15 * 20);
+  form().T4.setEnabled(false);
+  const ui::Rect stopped = form().bounds();
+  const int sounds = plays("MP6");
+  platform.advance(15 * 100);
+  EXPECT_EQ(form().CloseTicks, 20);
+  EXPECT_EQ(form().bounds(), stopped);
+  EXPECT_EQ(plays("MP6"), sounds);
+
+  form().T4.setEnabled(true);
+  platform.advance(15 * 60);
+  EXPECT_TRUE(platform.quitRequested);
+  EXPECT_EQ(form().CloseTicks, 80);
+}
+
+TEST_F(DialogueTest, FailedExitAtTheEndOfTheAnimationIsReportedOnce) {
+  startAndSettle();
+  std::filesystem::remove(platform.root() / "Base" / "Words.Dat");
+  form().T4.setEnabled(true);
+  platform.advance(15 * 100);
+  EXPECT_EQ(errorsWith("Cannot open file Base\\Words.dat."), 1);
+  EXPECT_FALSE(form().T4.enabled());
+  EXPECT_EQ(form().CloseTicks, 80);
+  EXPECT_FALSE(platform.quitRequested);
+}
+
+// --- Intro ----------------------------------------------------------------
+
+TEST_F(DialogueTest, IntroIsOffOnlyForNoInAnyLetterCase) {
+  static const struct Case {
+    const char* name;
+    std::vector<std::string> config;
+    bool shakes;
+  } cases[] = {
+      {"No", configLines("No"), false},
+      {"no", configLines("no"), false},
+      {"nO", configLines("nO"), false},
+      {"Yes", configLines("Yes"), true},
+      {"empty value", configLines(""), true},
+      {"No with a trailing space", configLines("No "), true},
+      {"a one-line Config.ini reads as empty", {"[Effects]"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("Config.ini", c.config);
+    platform.flushes = 0;
+    platform.sounds.clear();
+    platform.cursors.clear();
+    start();
+    platform.advance(15 * 10);
+    EXPECT_EQ(platform.flushes > 0, c.shakes);
+    EXPECT_EQ(plays("MP4"), c.shakes ? 1 : 0);
+    EXPECT_EQ(form().T7.enabled(), !c.shakes);
+    EXPECT_EQ(platform.cursors.size(), c.shakes ? 2u : 0u);
+    if (!c.shakes) {
+      EXPECT_FALSE(form().T10.enabled());
+    }
+    // A row 2 that is not there is not a failure of the intro.
+    EXPECT_EQ(errorsWith("List index out of bounds (1)."), 0);
+  }
+}
+
+TEST_F(DialogueTest, ShakeJumpsAroundTheHundredPointThenCentresAndClears) {
+  platform.writeLines("Config.ini", configLines("Yes"));
+  start();
+  const ui::Rect centred = form().bounds();
+  MoveRecorder recorder(form());
+  // 130 moves; x and y change on every move and reach both ends of 95..105.
+  const int moves = 130;
+  platform.scripted().script({moves - 125});
+  for (int i = 0; i < moves; ++i) platform.scripted().script({i % 11, 10 - i % 11});
+
+  platform.advance(15);
+  EXPECT_TRUE(platform.scripted().scriptUsedUp());
+  EXPECT_EQ(platform.flushes, moves);
+  ASSERT_EQ(recorder.moves.size(), static_cast<size_t>(2 * moves + 1));
+  int left = centred.left;
+  for (int i = 0; i < moves; ++i) {
+    SCOPED_TRACE(i);
+    const int x = 95 + i % 11;
+    const int y = 105 - i % 11;
+    // The top moves first, then the left.
+    EXPECT_EQ(recorder.moves[2 * i], (ui::Rect{left, y, centred.width, centred.height}));
+    EXPECT_EQ(recorder.moves[2 * i + 1], (ui::Rect{x, y, centred.width, centred.height}));
+    left = x;
+  }
+  EXPECT_EQ(recorder.moves.back(), centred);
+  EXPECT_TRUE(recorder.lockedThroughout);
+
+  EXPECT_FALSE(form().Input.readOnly());
+  for (ui::MenuItem* menu : {&form().N1, &form().N5, &form().N11, &form().N25}) EXPECT_TRUE(menu->enabled());
+  EXPECT_EQ(platform.cursors, (std::vector<ui::Cursor>{ui::Cursor::Busy, ui::Cursor::Default}));
+  EXPECT_FALSE(form().T7.enabled());
+  EXPECT_TRUE(form().T10.enabled());
+}
+
+// --- New dialogue and undo ------------------------------------------------------
+
+TEST_F(DialogueTest, NewDialogueWithoutIntroClearsAndOffersAGreeting) {
+  startAndSettle();
+  displayLines({"Привет!", "Здравствуй!"});
+  logLines({"USER:     Привет!", "CPU:     Здравствуй!"});
+  type(form().Input, "Как дела");
+  form().BranchDepth = 2;
+  choose(form().N2);
+  EXPECT_EQ(form().RE1.count(), 0);
+  EXPECT_EQ(form().Log.count(), 0);
+  EXPECT_EQ(form().Input.text(), "");
+  EXPECT_TRUE(form().T10.enabled());
+  EXPECT_TRUE(form().T7.enabled());
+  EXPECT_EQ(form().BranchDepth, 2);
+  platform.advance(15 * 5);
+  EXPECT_EQ(platform.flushes, 0);
+  EXPECT_EQ(plays("MP4"), 0);
+}
+
+TEST_F(DialogueTest, UndoRemovesTheLastDisplayAndLogLinesEachOnItsOwn) {
+  static const struct Case {
+    const char* name;
+    std::vector<std::string> display;
+    std::vector<std::string> log;
+    std::vector<std::string> displayAfter;
+    std::vector<std::string> logAfter;
+  } cases[] = {
+      {"both have lines",
+       {"Привет!", "Здравствуй!", ""},
+       {"USER:     Привет!", "CPU:     Здравствуй!"},
+       {"Привет!", "Здравствуй!"},
+       {"USER:     Привет!"}},
+      {"empty display", {}, {"USER:     Привет!"}, {}, {}},
+      {"empty log", {"Привет!"}, {}, {}, {}},
+      {"both empty", {}, {}, {}, {}},
+  };
+  startAndSettle();
+  for (ui::MenuItem* viaShortcut : {static_cast<ui::MenuItem*>(nullptr), &form().N3}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (viaShortcut ? " (Ctrl+Z)" : " (<)"));
+      form().RE1.clear();
+      form().Log.clear();
+      displayLines(c.display);
+      logLines(c.log);
+      if (viaShortcut)
+        choose(*viaShortcut);
+      else
+        click(form().Cancel);
+      EXPECT_EQ(display(), c.displayAfter);
+      EXPECT_EQ(log(), c.logAfter);
+      EXPECT_TRUE(form().T7.enabled());
+      // With the intro off nothing else follows.
+      platform.advance(15);
+      EXPECT_EQ(display(), c.displayAfter);
+    }
+  }
+  EXPECT_EQ(platform.flushes, 0);
+}
+
+TEST_F(DialogueTest, UndoWithTheIntroShakesAndClearsTheDisplayButKeepsTheLog) {
+  platform.writeLines("Config.ini", configLines("Yes"));
+  start();
+  platform.advance(15);
+  ASSERT_FALSE(form().T7.enabled());
+  displayLines({"Привет!", "Здравствуй!"});
+  logLines({"USER:     Привет!", "CPU:     Здравствуй!"});
+  const int flushes = platform.flushes;
+  click(form().Cancel);
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!"}));
+  form().T10.setEnabled(false);
+
+  platform.advance(15);
+  EXPECT_GT(platform.flushes, flushes);
+  EXPECT_EQ(form().RE1.count(), 0);
+  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!"}));
+  EXPECT_TRUE(form().T10.enabled());
+  EXPECT_FALSE(form().T7.enabled());
+}
+
+// --- Statistics -----------------------------------------------------------
+
+TEST_F(DialogueTest, StatisticsFillTheCaptionsOnceAfterOneSecond) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет!;Здравствуй!;"});
+  for (const char* answers : {"BigString", "Pause", "Povtor", "W1", "W2", "X"})
+    platform.writeLines(std::string("Base\\") + answers + ".Dat", {"один", "два"});
+  start();
+  platform.advance(999);
+  EXPECT_EQ(utf(form().N18.caption()), "&Входящие выражения:");
+  platform.advance(1);
+  EXPECT_EQ(utf(form().N18.caption()), "&Входящие выражения: [1]");
+  EXPECT_EQ(utf(form().N19.caption()), "&Исходящие выражения: [14]");
+  EXPECT_EQ(utf(form().N20.caption()), "&Итого: [15]");
+  EXPECT_FALSE(form().T8.enabled());
+  EXPECT_EQ(utf(form().RE2.line(1)), "ПРИВЕТ^Привет!;Здравствуй!;");
+  platform.advance(5000);
+  EXPECT_EQ(utf(form().N20.caption()), "&Итого: [15]");
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(DialogueTest, StatisticsStopAtAFileThatCannotBeReadAndReportItOnce) {
+  std::filesystem::remove(platform.root() / "Base" / "Pause.Dat");
+  start();
+  platform.advance(5000);
+  EXPECT_EQ(errorsWith("Cannot open file Base\\Pause.Dat."), 1);
+  EXPECT_EQ(utf(form().N18.caption()), "&Входящие выражения: [0]");
+  EXPECT_EQ(utf(form().N19.caption()), "&Исходящие выражения:");
+  EXPECT_EQ(utf(form().N20.caption()), "&Итого:");
+  EXPECT_FALSE(form().T8.enabled());
+}
+
+// --- Full screen ----------------------------------------------------------
+
+chat::MainLayout layoutOf(const TForm1& form) {
+  return {form.TabControl1.bounds().width, form.TabControl1.bounds().height, form.RE1.bounds().width,
+          form.RE1.bounds().height,        form.TabControl2.bounds().width,  form.TabControl2.bounds().top,
+          form.Speak.bounds().left,        form.EnRus.bounds().left,         form.Cancel.bounds().left,
+          form.Input.bounds().width};
+}
+
+TEST_F(DialogueTest, FullScreenFillsTheWorkAreaAndNormalGoesBack) {
+  platform.area = {0, 0, 1280, 1024};
+  startAndSettle();
+  const ui::Rect normal = form().bounds();
+
+  choose(form().N40);
+  EXPECT_TRUE(form().N40.checked());
+  EXPECT_EQ(form().N40.caption(), "Normal");
+  EXPECT_EQ(form().windowState(), ui::WindowState::Maximized);
+  EXPECT_EQ(form().bounds(), platform.area);
+  EXPECT_EQ(layoutOf(form()), (chat::MainLayout{1276, 932, 1269, 923, 1275, 931, 1187, 1144, 1117, 1113}));
+
+  choose(form().N40);
+  EXPECT_FALSE(form().N40.checked());
+  EXPECT_EQ(form().N40.caption(), "Full Screen");
+  EXPECT_EQ(form().windowState(), ui::WindowState::Normal);
+  EXPECT_EQ(form().bounds(), normal);
+  EXPECT_EQ(layoutOf(form()), (chat::MainLayout{588, 313, 581, 305, 585, 312, 496, 453, 426, 422}));
+  EXPECT_EQ(form().RE1.bounds(), (ui::Rect{3, 5, 581, 305}));
+  EXPECT_EQ(form().TabControl2.bounds(), (ui::Rect{0, 312, 585, 30}));
+}
+
+}  // namespace
+}  // namespace lormika::test
