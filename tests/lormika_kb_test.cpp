@@ -1,0 +1,110 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "base/file_io.h"
+#include "tests/support/chat_fixture.h"
+#include "tests/support/test_platform.h"
+#include "tools/kb_check.h"
+#include "tools/kb_commands.h"
+
+namespace lormika::test {
+namespace {
+
+struct KbRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+KbRun kb(const std::vector<std::string>& arguments, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = tools::runKb(arguments, {in, out, err});
+  return {status, out.str(), err.str()};
+}
+
+class LormikaKbTest : public ::testing::Test {
+ protected:
+  std::string path(const char* programPath) { return platform.workingFolder().resolve(programPath).string(); }
+  TestPlatform platform;
+};
+
+TEST_F(LormikaKbTest, PutSavesRtfThatCatPrintsBack) {
+  platform.writeLines("Base\\W1.Dat", {});
+  const std::string lines = "Привет, {мир}!\n\\ обратная черта\n\nЁлка\n";
+  ASSERT_EQ(kb({"put", path("Base\\W1.Dat")}, lines).status, 0);
+  EXPECT_EQ(readWholeFile(path("Base\\W1.Dat"))->rfind("{\\rtf", 0), 0u);
+  const KbRun cat = kb({"cat", path("Base\\W1.Dat")});
+  EXPECT_EQ(cat.status, 0);
+  EXPECT_EQ(cat.out, lines);
+}
+
+TEST_F(LormikaKbTest, PutRefusesACharacterOutsideTheCodePageAndWritesNothing) {
+  platform.writeLines("Base\\W1.Dat", {"старое"});
+  const KbRun put = kb({"put", path("Base\\W1.Dat")}, "хорошо\nα-частица\n");
+  EXPECT_NE(put.status, 0);
+  EXPECT_NE(put.err.find("line 2"), std::string::npos);
+  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), std::vector<std::string>{"старое"});
+}
+
+TEST_F(LormikaKbTest, MissingFileAndBadArgumentsAreReported) {
+  const KbRun cat = kb({"cat", path("Base\\None.Dat")});
+  EXPECT_EQ(cat.status, 1);
+  EXPECT_NE(cat.err.find("Cannot open file"), std::string::npos);
+  EXPECT_EQ(kb({}).status, 2);
+  EXPECT_EQ(kb({"frobnicate", "x"}).status, 2);
+}
+
+TEST(KnowledgeBaseCheck, ReportsEachProblemWithItsLine) {
+  static const struct Case {
+    const char* name;
+    const char* line;
+    const char* problem;  // empty: the line is sound
+  } cases[] = {
+      {"sound line", "ПРИВЕТ^Привет!;Здравствуй!;", ""},
+      {"learned key", "КАК ТЕБЯ ЗОВУТ?^", ""},
+      {"farewell", "ПОКА^Пока!;@", ""},
+      {"no caret", "ПРИВЕТ Привет!;", "no \"^\""},
+      {"empty line", "", "empty line"},
+      {"lower case key", "Привет^Привет!;", "lower-case"},
+      {"reserved in key", "ПРИ;ВЕТ^Привет!;", "reserved character in the key"},
+      {"reserved in answer", "ПРИВЕТ^При@вет!;", "reserved character in the answer"},
+      {"empty answer", "ПРИВЕТ^Привет!;;", "empty answer"},
+      {"text after the last answer", "ПРИВЕТ^Привет!;Здравствуй", "text after the last"},
+      {"too deep", "__ДЕЛА^Хорошо.;", "depth 2 follows a line of depth 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto problems = tools::checkKnowledgeBase({cp("header"), cp("ОСНОВА^Ответ.;"), cp(c.line)});
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(problems.empty());
+      continue;
+    }
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0].line, 2);
+    EXPECT_NE(utf(problems[0].message).find(c.problem), std::string::npos) << utf(problems[0].message);
+  }
+}
+
+TEST(KnowledgeBaseCheck, FindsAKeyShadowedByAnEarlierOne) {
+  const auto problems = tools::checkKnowledgeBase(
+      {cp("header"), cp("ДЕЛА^Нормально.;"), cp("КАК ДЕЛА^Хорошо.;"), cp("_ХОРОШО^Рад.;"), cp("ДЕЛ^Да.;")});
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_NE(problems[0].message.find("line 1"), std::string::npos);
+}
+
+TEST_F(LormikaKbTest, StatsCountsTheKnowledgeBaseAndItsSideFiles) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет!;Здравствуй!;"});
+  for (const char* side : {"BigString", "Pause", "Povtor", "W1", "W2", "X"})
+    platform.writeLines(std::string("Base\\") + side + ".Dat", {"a", "b"});
+  const KbRun stats = kb({"stats", path("Base\\Words.Dat")});
+  EXPECT_EQ(stats.status, 0);
+  EXPECT_NE(stats.out.find("incoming expressions: 1\n"), std::string::npos);
+  EXPECT_NE(stats.out.find("outgoing expressions: 14 "), std::string::npos);
+  EXPECT_NE(stats.out.find("total: 15\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lormika::test

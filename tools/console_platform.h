@@ -1,0 +1,47 @@
+#pragma once
+// A platform for the command-line tool: the chat program's windows exist
+// only as models, time moves only when the tool says so, error boxes are
+// printed to standard error as UTF-8, choosers are cancelled and sounds are
+// silent (their files must still exist, as for the window program).
+
+#include <iosfwd>
+
+#include "base/random.h"
+#include "base/working_folder.h"
+#include "ui/platform.h"
+#include "ui/virtual_clock.h"
+
+namespace lormika::tools {
+
+class ConsolePlatform final : public ui::Platform {
+ public:
+  ConsolePlatform(WorkingFolder folder, std::ostream& errors);
+
+  ui::VirtualClock& clock() { return clock_; }
+
+  const WorkingFolder& workingFolder() const override { return folder_; }
+  Random& random() override { return random_; }
+  std::uint64_t clockSeed() override;
+  std::string shortDate() override;
+  std::string longTime() override;
+  void timerChanged(ui::Timer& timer) override { clock_.timerChanged(timer); }
+  void timerRemoved(ui::Timer& timer) override { clock_.timerRemoved(timer); }
+  void openSound(const ui::SoundPlayer& player) override;
+  void playSound(const ui::SoundPlayer&) override {}
+  std::optional<ui::Color> chooseColor(ui::Color) override { return std::nullopt; }
+  std::optional<ui::Font> chooseFont(const ui::Font&, const ui::FontLimits&) override { return std::nullopt; }
+  void showError(const std::string& title, const std::string& message) override;
+  void setCursor(ui::Cursor) override {}
+  ui::Rect workArea() override { return {0, 0, 1024, 768}; }
+  void flushDisplay() override {}
+  void formCreated(ui::Form&) override {}
+  void quit() override {}
+
+ private:
+  WorkingFolder folder_;
+  std::ostream& errors_;
+  StdRandom random_;
+  ui::VirtualClock clock_;
+};
+
+}  // namespace lormika::tools

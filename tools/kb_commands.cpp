@@ -1,0 +1,130 @@
+#include "tools/kb_commands.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "base/line_buffer.h"
+#include "chat/knowledge.h"
+#include "tools/kb_check.h"
+
+namespace lormika::tools {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lormika-kb COMMAND [FILE]\n"
+    "  cat FILE    print the lines of a program file (RTF or plain text) as UTF-8\n"
+    "  put FILE    save UTF-8 lines from standard input as the program saves them\n"
+    "  check FILE  list the problems of a knowledge base (line numbers from 0, the header)\n"
+    "  stats FILE  print the figures the program reports for a knowledge base\n"
+    "  chat        talk to the program in the current folder, one phrase per line\n";
+
+// The file's name as a failure message names it.
+std::string nameOf(const std::filesystem::path& file) {
+  return tryUtf8ToCp1251(file.string()).value_or(file.string());
+}
+
+// Loads a program file; prints the failure and gives nothing when it cannot.
+std::optional<LineBuffer> load(const std::filesystem::path& file, Streams streams) {
+  LineBuffer buffer;
+  try {
+    buffer.loadFile(file, nameOf(file));
+  } catch (const Failure& failure) {
+    streams.err << cp1251ToUtf8(failure.what()) << '\n';
+    return std::nullopt;
+  }
+  return buffer;
+}
+
+// The line count of a side file beside the knowledge base; 0 when absent.
+int sideFileLines(const std::filesystem::path& folder, const char* name) {
+  LineBuffer buffer;
+  try {
+    buffer.load(WorkingFolder(folder), name);
+  } catch (const Failure&) {
+    return 0;
+  }
+  return buffer.count();
+}
+
+}  // namespace
+
+int catFile(const std::filesystem::path& file, Streams streams) {
+  const auto buffer = load(file, streams);
+  if (!buffer) return 1;
+  for (const auto& line : buffer->lines()) streams.out << cp1251ToUtf8(line) << '\n';
+  return 0;
+}
+
+int putFile(const std::filesystem::path& file, Streams streams) {
+  LineBuffer buffer;
+  std::string line;
+  int number = 0;
+  bool refused = false;
+  while (std::getline(streams.in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto converted = tryUtf8ToCp1251(line);
+    if (!converted) {
+      streams.err << "line " << number << ": not valid UTF-8 or a character Windows-1251 cannot hold\n";
+      refused = true;
+      continue;
+    }
+    buffer.append(std::move(*converted));
+  }
+  if (refused) {
+    streams.err << file.string() << " was not written\n";
+    return 1;
+  }
+  try {
+    buffer.saveFile(file, nameOf(file));
+  } catch (const Failure& failure) {
+    streams.err << cp1251ToUtf8(failure.what()) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int checkFile(const std::filesystem::path& file, Streams streams) {
+  const auto buffer = load(file, streams);
+  if (!buffer) return 1;
+  const auto problems = checkKnowledgeBase(buffer->lines());
+  for (const KbProblem& problem : problems) streams.out << "line " << problem.line << ": " << problem.message << '\n';
+  return problems.empty() ? 0 : 1;
+}
+
+int statsFile(const std::filesystem::path& file, Streams streams) {
+  const auto buffer = load(file, streams);
+  if (!buffer) return 1;
+  const chat::KnowledgeCount count = chat::countKnowledge(*buffer);
+  const int incoming = chat::incomingExpressions(*buffer);
+  int outgoing = chat::answerCount(*buffer);
+  const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  for (const char* side : {"BigString.Dat", "Pause.Dat", "Povtor.Dat", "W1.Dat", "W2.Dat", "X.Dat"})
+    outgoing += sideFileLines(folder, side);
+  streams.out << "main phrases: " << count.mainPhrases << '\n'
+              << "branch lines: " << count.branchLines << '\n'
+              << "incoming expressions: " << incoming << '\n'
+              << "outgoing expressions: " << outgoing << " (answers and the side files beside it)\n"
+              << "total: " << incoming + outgoing << '\n';
+  return 0;
+}
+
+int runKb(const std::vector<std::string>& arguments, Streams streams) {
+  const std::string command = arguments.empty() ? "" : arguments[0];
+  if (command == "chat" && arguments.size() == 1) return chat(std::filesystem::current_path(), streams);
+  if (arguments.size() == 2) {
+    const std::filesystem::path file = arguments[1];
+    if (command == "cat") return catFile(file, streams);
+    if (command == "put") return putFile(file, streams);
+    if (command == "check") return checkFile(file, streams);
+    if (command == "stats") return statsFile(file, streams);
+  }
+  streams.err << kUsage;
+  return 2;
+}
+
+}  // namespace lormika::tools

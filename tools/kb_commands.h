@@ -1,0 +1,35 @@
+#pragma once
+// The subcommands of lormika-kb, the tool for people who keep knowledge
+// bases. Each takes its streams and returns the process exit status.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lormika::tools {
+
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Prints the lines of a program file (RTF or plain) as UTF-8.
+int catFile(const std::filesystem::path& file, Streams streams);
+// Saves UTF-8 lines from the input as the program saves (RTF, Windows-1251);
+// writes nothing when a line holds a character the code page cannot hold.
+int putFile(const std::filesystem::path& file, Streams streams);
+// Prints each problem of a knowledge base; non-zero when there are any.
+int checkFile(const std::filesystem::path& file, Streams streams);
+// Prints the figures the program reports for a knowledge base.
+int statsFile(const std::filesystem::path& file, Streams streams);
+// A conversation with the chat program in `folder`, one phrase per input
+// line, printing each new line of the dialogue log; the log block is
+// written at the end of the input, as Exit writes it.
+int chat(const std::filesystem::path& folder, Streams streams);
+
+// Runs the subcommand named by the arguments (without the program name).
+int runKb(const std::vector<std::string>& arguments, Streams streams);
+
+}  // namespace lormika::tools
