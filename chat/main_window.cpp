@@ -58,6 +58,7 @@ TForm1::TForm1(ui::Application& application)
       N19(*this, "N19", &N17, w("&Исходящие выражения:")),
       N20(*this, "N20", &N17, w("&Итого:")),
       N3(*this, "N3", &N1, "-", Shortcut::CtrlZ),
+      N36(*this, "N36", &N1, "-", Shortcut::CtrlS),
       N4(*this, "N4", &N1, w("В&ыход")),
       N5(*this, "N5", nullptr, w("&Настройки")),
       N6(*this, "N6", &N5, w("&Цвет основного фона ")),
@@ -151,6 +152,7 @@ void TForm1::connectHandlers() {
   N2.onClick = [this] { N2Click(); };
   N23.onClick = [this] { N23Click(); };
   N3.onClick = [this] { N3Click(); };
+  N36.onClick = [this] { N36Click(); };
   N4.onClick = [this] { N4Click(); };
   N6.onClick = [this] { N6Click(); };
   N21.onClick = [this] { N21Click(); };
@@ -192,8 +194,7 @@ void TForm1::T1Timer() {
   Cancel.setEnabled(hasLines);
   N3.setEnabled(hasLines);
   if (!hasInput && N24.checked()) T11.setEnabled(true);
-  const std::string& panel = SB1.panelText(0);
-  N23.setEnabled(!panel.empty() && panel != texts::none() && panel != texts::loadingDone());
+  applyF5Rule();
   Input.setFocus();
 }
 

@@ -98,6 +98,8 @@ class TForm1 : public ui::Form {
   ui::MenuItem N19;
   ui::MenuItem N20;
   ui::MenuItem N3;
+  // Ctrl+S, the alternative key of "E/R"; a hidden separator.
+  ui::MenuItem N36;
   ui::MenuItem N4;
   ui::MenuItem N5;
   ui::MenuItem N6;
@@ -199,6 +201,8 @@ class TForm1 : public ui::Form {
   void T11Timer();
   void N23Click();
   void N22Click();
+  // F5 is offered exactly while status panel 0 shows a dictionary entry.
+  void applyF5Rule();
 
   const WorkingFolder& folder() const { return application().platform().workingFolder(); }
   ui::Platform& platform() const { return application().platform(); }

@@ -1,0 +1,128 @@
+#include "chat/layout_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/chat_fixture.h"
+
+namespace lormika::test {
+namespace {
+
+using chat::convertToRussianLayout;
+using chat::LatinToRussianKeys;
+
+// Every printable ASCII character, in code order, beside what the Russian
+// layout gives for the same key.
+constexpr std::string_view kAscii =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+constexpr std::string_view kRussianLayout =
+    " !Э№;%?'()*+,-..0123456789Жжб=ю?\"ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯх\\ъ:_ёфисвуапршолдьтщзйкыегмцчняХ/ЪЁ";
+
+TEST(LayoutConversion, EveryByteIsLookedUpOnceInTheTable) {
+  std::string all(256, '\0');
+  for (int c = 0; c < 256; ++c) all[static_cast<size_t>(c)] = static_cast<char>(c);
+  std::string expected = all;
+  const std::string russian = cp(kRussianLayout);
+  ASSERT_EQ(russian.size(), kAscii.size());
+  for (size_t i = 0; i < kAscii.size(); ++i) expected[static_cast<unsigned char>(kAscii[i])] = russian[i];
+
+  // One run over all bytes at once: "/" turns into "." while the "/" that
+  // "|" gives stays, so no result is looked up again.
+  EXPECT_EQ(utf(convertToRussianLayout(all)), utf(expected));
+
+  // The pairs are exactly the characters that change.
+  int changed = 0;
+  for (int c = 0; c < 256; ++c) changed += expected[static_cast<size_t>(c)] != static_cast<char>(c);
+  EXPECT_EQ(changed, 70);
+  for (const chat::KeyPair& pair : LatinToRussianKeys()) {
+    SCOPED_TRACE(std::string(1, pair.latin));
+    EXPECT_EQ(utf(std::string(1, pair.russian)), utf(std::string(1, expected[static_cast<unsigned char>(pair.latin)])));
+    EXPECT_NE(pair.latin, pair.russian);
+  }
+}
+
+class EnRusTest : public ChatFixture {
+ protected:
+  void SetUp() override {
+    platform.writeLines("Base\\dictionary.dat", {"привет"});
+    startAndSettle();
+  }
+};
+
+TEST_F(EnRusTest, ConvertsTheInputLineInOneWrite) {
+  static const struct Case {
+    const char* name;
+    const char* typed;
+    int runs;
+    const char* converted;
+  } cases[] = {
+      {"word", "ghbdtn", 1, "привет"},
+      {"capital", "Ghbdtn", 1, "Привет"},
+      {"question mark and spaces stay", "ghbdtn? rfr ltkf", 1, "привет? как дела"},
+      {"comma and full stop stay", "ghbdtn, vbh.", 1, "привет, мир."},
+      {"shifted punctuation", "<>\"", 1, "бюЭ"},
+      {"number sign", "#1", 1, "№1"},
+      {"mixed with Russian", "ghbdtn мир", 1, "привет мир"},
+      {"a second run converts results that are keys", "|", 2, "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(form().Input, c.typed);
+    platform.sounds.clear();
+    for (int run = 0; run < c.runs; ++run) click(form().EnRus);
+    EXPECT_EQ(utf(form().Input.text()), c.converted);
+    // The button sound, then the key click of the one change per run.
+    std::vector<std::string> sounds;
+    for (int run = 0; run < c.runs; ++run) sounds.insert(sounds.end(), {"MP3", "MP1"});
+    EXPECT_EQ(platform.sounds, sounds);
+  }
+}
+
+TEST_F(EnRusTest, TextWithNothingToConvertFiresNoChange) {
+  choose(form().N24);
+  type(form().Input, "привет мир 42");
+  platform.advance(15);
+  ASSERT_FALSE(form().T11.enabled());
+  form().SpeedWordCursor = 3;
+  platform.sounds.clear();
+
+  click(form().EnRus);
+
+  EXPECT_EQ(platform.sounds, std::vector<std::string>{"MP3"});
+  EXPECT_FALSE(form().T11.enabled());
+  EXPECT_EQ(form().SpeedWordCursor, 3);
+}
+
+TEST_F(EnRusTest, ConvertedTextAsksForAWordLookup) {
+  choose(form().N24);
+  type(form().Input, "ghbd");
+  platform.advance(15);
+  click(form().EnRus);
+  platform.advance(15);
+  EXPECT_EQ(utf(form().SB1.panelText(0)), "привет");
+  EXPECT_EQ(utf(form().SpeedWordCompletion), "ет");
+}
+
+TEST_F(EnRusTest, DollarGivesASemicolonThatTheGuardClears) {
+  type(form().Input, "f$");
+  click(form().EnRus);
+  EXPECT_EQ(utf(form().Input.text()), "а;");
+  platform.advance(15 * 3);
+  EXPECT_EQ(form().Input.text(), "");
+}
+
+TEST_F(EnRusTest, CtrlSActsAsTheButtonWhileItIsEnabled) {
+  EXPECT_EQ(form().N36.shortcut(), ui::Shortcut::CtrlS);
+  EXPECT_TRUE(form().N36.isSeparator());
+
+  platform.sounds.clear();
+  choose(form().N36);
+  EXPECT_TRUE(platform.sounds.empty());
+
+  type(form().Input, "ghbdtn");
+  platform.advance(15);
+  choose(form().N36);
+  EXPECT_EQ(utf(form().Input.text()), "привет");
+}
+
+}  // namespace
+}  // namespace lormika::test
