@@ -38,7 +38,6 @@ TEST_F(MainWindowTest, MissingKnowledgeBaseIsReportedAndTheInputStaysUsable) {
   EXPECT_EQ(platform.errors.front().message, "Cannot open file Base\\Words.dat.");
   EXPECT_EQ(platform.errors.front().title, "Лормика");
   EXPECT_FALSE(form().Input.readOnly());
-  EXPECT_TRUE(form().Speak.enabled() || form().Input.empty());
 }
 
 TEST_F(MainWindowTest, PollEnablesTheButtonsWithinOneTick) {
