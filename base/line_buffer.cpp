@@ -1,5 +1,8 @@
 #include "base/line_buffer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "base/rtf.h"
@@ -8,15 +11,36 @@ namespace lormika {
 
 std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines;
+  splitLines(text, lines);
+  return lines;
+}
+
+void splitLines(std::string_view text, std::vector<std::string>& lines) {
+  std::size_t count = 0;
   const char* p = text.data();
-  const char* end = p + text.size();
+  const char* const end = p + text.size();
+  auto next = [end](const char* from, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+  };
+  // The next CR and the next LF, each searched for again only once p has
+  // passed it: a file with one kind of break is still scanned once.
+  const char* cr = text.empty() ? end : next(p, '\r');
+  const char* lf = text.empty() ? end : next(p, '\n');
   while (p < end) {
-    const char* start = p;
-    while (p < end && *p != '\r' && *p != '\n') ++p;
-    lines.emplace_back(start, p);
+    if (cr < p) cr = next(p, '\r');
+    if (lf < p) lf = next(p, '\n');
+    const char* lineEnd = std::min(cr, lf);
+    if (count < lines.size()) {
+      lines[count].assign(p, lineEnd);
+    } else {
+      lines.emplace_back(p, lineEnd);
+    }
+    ++count;
+    p = lineEnd;
     if (p < end && *p++ == '\r' && p < end && *p == '\n') ++p;
   }
-  return lines;
+  lines.resize(count);
 }
 
 void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
@@ -26,13 +50,17 @@ void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
 void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name) {
   const auto bytes = readWholeFile(file);
   if (!bytes) throw cannotOpenFile(name);
-  lines_ = looksLikeRtf(*bytes) ? readRtf(*bytes) : splitLines(*bytes);
+  if (looksLikeRtf(*bytes)) {
+    readRtf(*bytes, lines_);
+  } else {
+    splitLines(*bytes, lines_);
+  }
 }
 
 void LineBuffer::loadPlain(const WorkingFolder& folder, std::string_view name) {
   const auto bytes = readWholeFile(folder.resolve(name));
   if (!bytes) throw cannotOpenFile(name);
-  lines_ = splitLines(*bytes);
+  splitLines(*bytes, lines_);
 }
 
 void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const {

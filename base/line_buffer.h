@@ -16,6 +16,8 @@ namespace lormika {
 
 // Plain-text lines of a byte string, by the rules above.
 std::vector<std::string> splitLines(std::string_view text);
+// The same into `lines`, reusing the storage of the strings already there.
+void splitLines(std::string_view text, std::vector<std::string>& lines);
 
 class LineBuffer {
  public:

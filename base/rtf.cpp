@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 #include "base/cp1251.h"
@@ -21,10 +22,13 @@ constexpr std::string_view kHeader =
 constexpr std::string_view kParagraphEnd = "\\par\r\n";
 constexpr std::string_view kTrailer = "}";
 
+// Seven bytes of text and the length in one word, so that the writer copies
+// a fixed eight bytes per character and moves on by the length.
 struct Escape {
+  char text[7];
   unsigned char length;
-  char text[5];
 };
+static_assert(sizeof(Escape) == 8);
 
 // What each byte of a line becomes in the document: RTF specials and
 // control characters are escaped, and so is every byte of the upper half,
@@ -35,13 +39,13 @@ constexpr std::array<Escape, 256> kEscapes = [] {
   for (int b = 0; b < 256; ++b) {
     Escape& e = table[b];
     if (b == '\\' || b == '{' || b == '}') {
-      e = {2, {'\\', static_cast<char>(b)}};
+      e = {{'\\', static_cast<char>(b)}, 2};
     } else if (b == '\t') {
-      e = {5, {'\\', 't', 'a', 'b', ' '}};
+      e = {{'\\', 't', 'a', 'b', ' '}, 5};
     } else if (b < 0x20 || b >= 0x7F) {
-      e = {4, {'\\', '\'', hex[b >> 4], hex[b & 15]}};
+      e = {{'\\', '\'', hex[b >> 4], hex[b & 15]}, 4};
     } else {
-      e = {1, {static_cast<char>(b)}};
+      e = {{static_cast<char>(b)}, 1};
     }
   }
   return table;
@@ -126,14 +130,21 @@ struct GroupState {
 // costs memory in proportion to the input and never stack frames.
 class RtfReader {
  public:
-  explicit RtfReader(std::string_view rtf) : p_(rtf.data()), end_(rtf.data() + rtf.size()) {
-    lines_.reserve(rtf.size() / 64);
+  // The lines already in `lines` lend their storage to the new ones.
+  RtfReader(std::string_view rtf, std::vector<std::string>& lines)
+      : p_(rtf.data()), end_(rtf.data() + rtf.size()), lines_(lines) {}
+
+  void read() {
+    while (p_ < end_ && *p_ != '{') ++p_;
+    if (p_ < end_) {
+      ++p_;
+      readDocument();
+    }
+    lines_.resize(count_);
   }
 
-  std::vector<std::string> read() {
-    while (p_ < end_ && *p_ != '{') ++p_;
-    if (p_ == end_) return {};
-    ++p_;
+ private:
+  void readDocument() {
     groups_.push_back(GroupState{});
     // The document ends with its outermost group; unclosed groups end with
     // the input.
@@ -150,23 +161,64 @@ class RtfReader {
           groups_.pop_back();
           break;
         case '\\':
-          ++p_;
-          controlSequence();
+          if (inPlainText()) plainText();
+          // Anything but a well-formed \'xx is left for the general path.
+          if (p_ < end_ && *p_ == '\\') {
+            ++p_;
+            controlSequence();
+          }
           break;
         case '\r':
         case '\n':
           ++p_;
           break;
         default:
-          textRun();
+          if (inPlainText()) {
+            plainText();
+          } else {
+            textRun();
+          }
       }
     }
-    if (!line_.empty()) lines_.push_back(std::move(line_));
-    return std::move(lines_);
+    if (!line_.empty()) storeLine();
   }
 
- private:
   GroupState& state() { return groups_.back(); }
+
+  bool inPlainText() { return fallbackLeft_ == 0 && !documentIsLatin_ && !state().skipped; }
+
+  // The bulk of any document, plain characters and \'xx escapes, without
+  // the general dispatch. Locals and a chunk on the stack keep the loop in
+  // registers (a store through the line's char pointer could alias every
+  // member), and the choice between a character and an escape is made
+  // without a branch, since text mixes them unpredictably.
+  // REQUIRES: inPlainText().
+  void plainText() {
+    const char* p = p_;
+    const char* const end = end_;
+    char chunk[256];
+    std::size_t n = 0;
+    for (;;) {
+      if (n == sizeof chunk) {
+        line_.append(chunk, n);
+        n = 0;
+      }
+      if (end - p < 4) break;
+      const auto c = static_cast<unsigned char>(p[0]);
+      const int high = kHexValue[static_cast<unsigned char>(p[2])];
+      const int low = kHexValue[static_cast<unsigned char>(p[3])];
+      const bool escape = (c == '\\') & (p[1] == '\'') & ((high | low) >= 0);
+      if (!escape && kSpecial[c]) break;
+      chunk[n++] = escape ? static_cast<char>(high * 16 + low) : static_cast<char>(c);
+      p += escape ? 4 : 1;
+    }
+    // The last bytes, too few to hold an escape.
+    while (p < end && n < sizeof chunk && !kSpecial[static_cast<unsigned char>(*p)]) {
+      chunk[n++] = *p++;
+    }
+    line_.append(chunk, n);
+    p_ = p;
+  }
 
   void textRun() {
     const char* run = p_;
@@ -187,8 +239,16 @@ class RtfReader {
 
   void endParagraph() {
     fallbackLeft_ = 0;
-    if (state().skipped) return;
-    lines_.emplace_back(line_);
+    if (!state().skipped) storeLine();
+  }
+
+  void storeLine() {
+    if (count_ < lines_.size()) {
+      lines_[count_].assign(line_);
+    } else {
+      lines_.emplace_back(line_);
+    }
+    ++count_;
     line_.clear();
   }
 
@@ -344,7 +404,8 @@ class RtfReader {
   const char* p_;
   const char* end_;
   std::vector<GroupState> groups_;
-  std::vector<std::string> lines_;
+  std::vector<std::string>& lines_;
+  std::size_t count_ = 0;
   std::string line_;
   int fallbackLeft_ = 0;
   bool documentIsLatin_ = false;
@@ -362,21 +423,32 @@ std::string writeRtf(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     for (char c : line) size += kEscapes[static_cast<unsigned char>(c)].length;
   }
-  std::string rtf(size, '\0');
+  // Room for the last fixed-size copy to overrun; cut off at the end.
+  std::string rtf(size + sizeof(Escape), '\0');
   char* out = rtf.data();
   auto put = [&out](std::string_view s) { out = std::copy(s.begin(), s.end(), out); };
   put(kHeader);
   for (const std::string& line : lines) {
     for (char c : line) {
       const Escape& e = kEscapes[static_cast<unsigned char>(c)];
-      out = std::copy(e.text, e.text + e.length, out);
+      std::memcpy(out, &e, sizeof e);
+      out += e.length;
     }
     put(kParagraphEnd);
   }
   put(kTrailer);
+  rtf.resize(size);
   return rtf;
 }
 
-std::vector<std::string> readRtf(std::string_view rtf) { return RtfReader(rtf).read(); }
+std::vector<std::string> readRtf(std::string_view rtf) {
+  std::vector<std::string> lines;
+  readRtf(rtf, lines);
+  return lines;
+}
+
+void readRtf(std::string_view rtf, std::vector<std::string>& lines) {
+  RtfReader(rtf, lines).read();
+}
 
 }  // namespace lormika

@@ -20,5 +20,8 @@ std::string writeRtf(const std::vector<std::string>& lines);
 // outside the code page become "?". A final empty paragraph (the one after
 // the last \par) is not a line.
 std::vector<std::string> readRtf(std::string_view rtf);
+// The same into `lines`, whose strings lend their storage to the new lines:
+// a buffer that is loaded again and again allocates little.
+void readRtf(std::string_view rtf, std::vector<std::string>& lines);
 
 }  // namespace lormika

@@ -40,6 +40,9 @@ TEST(Rtf, WrittenLinesReadBackExactly) {
       {"tabs", {"\t", "a\tb\t"}},
       {"letters and digits after a line break", {"par", "1", "-2"}},
       {"every byte but line breaks", {everyByteButLineBreaks()}},
+      {"lines longer than the reader's chunks",
+       {everyByteButLineBreaks() + everyByteButLineBreaks() + everyByteButLineBreaks(),
+        std::string(1000, '\xE0'), std::string(1000, 'a')}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

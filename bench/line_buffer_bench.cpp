@@ -1,0 +1,144 @@
+// Load and save of a knowledge base of 100,000 records (about 5 MB of
+// Windows-1251 text), each beside its baseline: reading the file's bytes
+// into memory, and writing the same bytes without the RTF step. The fsync of
+// an atomic save is measured on its own, since it is the disk's cost.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "base/file_io.h"
+#include "base/line_buffer.h"
+#include "base/rtf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lormika::LineBuffer;
+
+std::vector<std::string> knowledgeBase() {
+  const std::vector<std::string> keys = {
+      "ПРИВЕТ", "КАК ДЕЛА", "ЧТО ДЕЛАЕШЬ", "КТО ТЫ", "ГДЕ ТЫ ЖИВЁШЬ", "ЛЮБИШЬ МУЗЫКУ",
+      "КЛЮЧ ФРАЗЫ", "СКОЛЬКО ТЕБЕ ЛЕТ"};
+  const std::vector<std::string> answers = {
+      "Ответ один.", "Ответ два?", "Хорошо, а у тебя?", "Не знаю, честно говоря.",
+      "Сегодня отличный день!", "Расскажи о себе.", "Ёлки-палки, вот это да!"};
+  std::mt19937 random(42);
+  std::vector<std::string> lines;
+  lines.reserve(100'000);
+  lines.push_back(lormika::utf8ToCp1251("База знаний"));
+  while (lines.size() < 100'000) {
+    std::string line = std::string(random() % 4 == 0 ? 1 : 0, '_') + keys[random() % keys.size()] +
+                       " " + std::to_string(lines.size()) + "^";
+    for (int n = 1 + static_cast<int>(random() % 2); n > 0; --n) {
+      line += answers[random() % answers.size()] + ";";
+    }
+    lines.push_back(lormika::utf8ToCp1251(line));
+  }
+  return lines;
+}
+
+struct Files {
+  Files() : lines(knowledgeBase()) {
+    folder = fs::temp_directory_path() / ("line_buffer_bench_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (const std::string& line : lines) plainBytes += line + "\r\n";
+    rtfBytes = lormika::writeRtf(lines);
+    writeBytes(plain(), plainBytes);
+    writeBytes(rtf(), rtfBytes);
+  }
+  ~Files() { fs::remove_all(folder); }
+
+  fs::path plain() const { return folder / "Plain.Dat"; }
+  fs::path rtf() const { return folder / "Rtf.Dat"; }
+  fs::path output() const { return folder / "Out.Dat"; }
+
+  // Truncates and writes without fsync: what a save costs apart from the disk.
+  static void writeBytes(const fs::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) std::abort();
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+      if (written <= 0) std::abort();
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::close(fd);
+  }
+
+  std::vector<std::string> lines;
+  std::string plainBytes;
+  std::string rtfBytes;
+  fs::path folder;
+};
+
+const Files& files() {
+  static const Files instance;
+  return instance;
+}
+
+void readBytes(benchmark::State& state, const fs::path& file, std::size_t size) {
+  for (auto _ : state) benchmark::DoNotOptimize(lormika::readWholeFile(file));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+// Argument 1 loads again into one buffer, as the program's working buffer
+// is; 0 loads into a new buffer each time.
+void load(benchmark::State& state, const fs::path& file, std::size_t size) {
+  const bool reuse = state.range(0) == 1;
+  LineBuffer kept;
+  int count = 0;
+  for (auto _ : state) {
+    LineBuffer fresh;
+    LineBuffer& buffer = reuse ? kept : fresh;
+    buffer.loadFile(file, "Base\\Words.Dat");
+    count = buffer.count();
+  }
+  if (count != 100'000) state.SkipWithError("wrong line count");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_ReadPlainBytes(benchmark::State& state) {
+  readBytes(state, files().plain(), files().plainBytes.size());
+}
+void BM_LoadPlain(benchmark::State& state) {
+  load(state, files().plain(), files().plainBytes.size());
+}
+void BM_ReadRtfBytes(benchmark::State& state) {
+  readBytes(state, files().rtf(), files().rtfBytes.size());
+}
+void BM_LoadRtf(benchmark::State& state) { load(state, files().rtf(), files().rtfBytes.size()); }
+
+void BM_WriteRtfBytes(benchmark::State& state) {
+  for (auto _ : state) Files::writeBytes(files().output(), files().rtfBytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().rtfBytes.size()));
+}
+
+void BM_SaveRtfWithoutFsync(benchmark::State& state) {
+  for (auto _ : state) Files::writeBytes(files().output(), lormika::writeRtf(files().lines));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().rtfBytes.size()));
+}
+
+void BM_SaveAtomicWithFsync(benchmark::State& state) {
+  LineBuffer buffer;
+  buffer.assign(files().lines);
+  for (auto _ : state) buffer.saveFile(files().output(), "Base\\Words.Dat");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().rtfBytes.size()));
+}
+
+BENCHMARK(BM_ReadPlainBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRtfBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRtf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRtfBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRtfWithoutFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAtomicWithFsync)->Unit(benchmark::kMillisecond);
+
+}  // namespace
