@@ -188,11 +188,9 @@ class RtfReader {
   bool inPlainText() { return fallbackLeft_ == 0 && !documentIsLatin_ && !state().skipped; }
 
   // The bulk of any document, plain characters and \'xx escapes, without
-  // the general dispatch. Locals and a chunk on the stack keep the loop in
-  // registers (a store through the line's char pointer could alias every
-  // member), and the choice between a character and an escape is made
-  // without a branch, since text mixes them unpredictably.
-  // REQUIRES: inPlainText().
+  // the general dispatch; every \'xx is Windows-1251 here. Locals and a
+  // chunk on the stack keep the loop in registers: a store through the
+  // line's char pointer could alias every member. REQUIRES: inPlainText().
   void plainText() {
     const char* p = p_;
     const char* const end = end_;
