@@ -1,8 +1,253 @@
+// The reply engine: SpeakClick takes one phrase, classifies it, chooses an
+// answer from the file its class names, learns from an unmatched phrase and
+// delivers the answer; T9Timer adds the delayed remark.
+//
+// Random draws of one answer, in order: the line of the repetition, insult
+// or long-phrase file; otherwise the length draw, then the answer of the
+// matched line or the line of the fall-back file; last, the remark draw of
+// delivery. T9Timer draws the remark's line.
+
+#include <algorithm>
+#include <utility>
+
+#include "base/cp1251.h"
+#include "chat/knowledge_line.h"
 #include "chat/main_window.h"
+#include "chat/phrase_matching.h"
+#include "chat/texts.h"
 
 namespace lormika::chat {
 
-void TForm1::SpeakClick() {}
-void TForm1::T9Timer() {}
+namespace {
+
+constexpr const char* kWords = "Base\\Words.Dat";
+constexpr const char* kRepetitionAnswers = "Base\\Povtor.Dat";
+constexpr const char* kInsultAnswers = "Base\\X.Dat";
+constexpr const char* kInsultCollection = "Base\\Collection.Dat";
+constexpr const char* kLongPhraseAnswers = "Base\\BigString.Dat";
+constexpr const char* kQuestionAnswers = "Base\\W1.Dat";
+constexpr const char* kStatementAnswers = "Base\\W2.Dat";
+constexpr const char* kRemarks = "Base\\AI.dat";
+
+// A phrase longer than this may get an answer about its length instead.
+constexpr std::size_t kLongPhraseLength = 110;
+
+std::string randomLineOf(const LineBuffer& buffer, Random& random) {
+  return buffer.line(random.below(buffer.count()));
+}
+
+std::string randomLine(TForm1& form, const char* file) {
+  form.RE2.load(form.folder(), file);
+  return randomLineOf(form.RE2, form.platform().random());
+}
+
+// The phrase as a follow-up to line BranchLine, which was answered at depth
+// BranchDepth - 1: the following lines of its branch block with exactly
+// BranchDepth underscores are tried in order. False, with BranchDepth 0 and
+// RE2 holding Base\Words.Dat, once the block or the file ends.
+bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
+  ++form.BranchLine;
+  form.RE2.load(form.folder(), kWords);
+  // The file is read once: nothing changes it while the scan goes on.
+  const LineBuffer& words = form.RE2;
+  for (;; ++form.BranchLine) {
+    const std::string& line = words.line(form.BranchLine);
+    if (form.BranchLine >= words.count() || line.empty() || line.front() != '_') {
+      form.BranchDepth = 0;
+      return false;
+    }
+    const std::size_t depth = branchDepth(line);
+    if (depth != static_cast<std::size_t>(form.BranchDepth)) continue;
+    const auto key = branchKey(line, depth);
+    if (!key || !key->hasAnswers || !occurs(phrase, key->text)) continue;
+    form.ReplyText = std::string(chooseAnswer(line, *key, form.platform().random()));
+    ++form.BranchDepth;
+    return true;
+  }
+}
+
+// The first of lines 1 .. count-1 whose key has answers and passes the
+// test; 0 when there is none.
+template <class KeyTest>
+int firstMatchingLine(const LineBuffer& words, KeyTest matches) {
+  for (int i = 1; i < words.count(); ++i) {
+    const auto key = mainKey(words.line(i));
+    if (key && key->hasAnswers && matches(key->text)) return i;
+  }
+  return 0;
+}
+
+// The two passes over RE2, which holds Base\Words.Dat: whole keys first,
+// then, only when no key occurred whole, keys word by word.
+bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
+  const LineBuffer& words = form.RE2;
+  int index = firstMatchingLine(words, [&](std::string_view key) { return occurs(phrase, key); });
+  if (index == 0) {
+    index = firstMatchingLine(words, [&](std::string_view key) { return wordsOccurInOrder(phrase, key); });
+  }
+  if (index == 0) return false;
+  const std::string& line = words.line(index);
+  form.ReplyText = std::string(chooseAnswer(line, *mainKey(line), form.platform().random()));
+  ++form.BranchDepth;
+  form.BranchLine = index;
+  form.T4.setEnabled(hasFarewellMark(line));
+  return true;
+}
+
+// The first of lines 1 .. count-1 whose key equals `key`; 0 when none.
+int lineWithKey(const LineBuffer& words, std::string_view key) {
+  for (int i = 1; i < words.count(); ++i) {
+    const auto lineKey = mainKey(words.line(i));
+    if (lineKey && lineKey->text == key) return i;
+  }
+  return 0;
+}
+
+// Learning from CurrentPhrase, which matched nothing. RE2 holds the answer
+// file that answered it; `words` holds Base\Words.Dat as this answer read it,
+// and the file has not changed since (learning writes only the answer files
+// before it), so it is not read a second time.
+void learn(TForm1& form, LineBuffer words) {
+  const WorkingFolder& folder = form.folder();
+  const std::string& phrase = form.CurrentPhrase;
+  const std::string& previous = form.PreviousReply;
+  LineBuffer& buffer = form.RE2;
+
+  const auto& answers = buffer.lines();
+  const bool alreadyAnAnswer =
+      answers.size() > 1 && std::find(answers.begin() + 1, answers.end(), phrase) != answers.end();
+  if (!alreadyAnAnswer) {
+    // Nothing was said before the first answer of a run, so there is nothing
+    // this phrase could answer.
+    if (previous.empty()) return;
+    // The phrase answers what the program said last: a question or not.
+    const char* file = previous.find('?') != std::string::npos ? kQuestionAnswers : kStatementAnswers;
+    buffer.load(folder, file);
+    buffer.append(phrase);
+    buffer.save(folder, file);
+  }
+
+  buffer = std::move(words);
+  const std::string key = upper1251(phrase);
+  if (lineWithKey(buffer, key) != 0) return;
+  buffer.append(key + "^");
+  buffer.save(folder, kWords);
+  // The buffer now holds exactly what was saved; reading it back is skipped.
+
+  if (previous.empty()) return;
+  const int answered = lineWithKey(buffer, upper1251(previous));
+  if (answered == 0) return;
+  std::string extended = buffer.line(answered) + phrase + ";";
+  buffer.remove(answered);
+  buffer.append(std::move(extended));
+  buffer.save(folder, kWords);
+}
+
+// Classifies CurrentPhrase and sets ReplyText from the file that its class
+// names, learning on the way from an unmatched phrase.
+void chooseReply(TForm1& form, const std::string& previousLine) {
+  Random& random = form.platform().random();
+  const UpperPhrase phrase(form.CurrentPhrase);
+
+  if (phrase.text() == upper1251(previousLine)) {
+    form.ReplyText = randomLine(form, kRepetitionAnswers);
+    return;
+  }
+  if (anyWordOccurs(phrase, form.Cenzura)) {
+    form.ReplyText = randomLine(form, kInsultAnswers);
+    form.RE2.load(form.folder(), kInsultCollection);
+    form.RE2.append(">>> " + form.CurrentPhrase);
+    form.RE2.save(form.folder(), kInsultCollection);
+    return;
+  }
+  form.FilterHit = anyWordOccurs(phrase, form.Filter_nr);
+  // Two draws in three look at the length; the others match even a long
+  // phrase normally.
+  const int lengthDraw = 1 + random.below(6);
+  if (lengthDraw != 2 && lengthDraw != 6 && form.CurrentPhrase.size() > kLongPhraseLength) {
+    form.ReplyText = randomLine(form, kLongPhraseAnswers);
+    return;
+  }
+
+  if (form.BranchDepth > 0) {
+    if (answerFromBranch(form, phrase)) return;
+  } else {
+    form.RE2.load(form.folder(), kWords);
+  }
+  if (answerFromMainPasses(form, phrase)) return;
+
+  // Unmatched. The answer file is read beside RE2 first, so that a failed
+  // read leaves RE2 holding the knowledge base, as any failed load leaves
+  // its buffer.
+  const char* file = form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers;
+  LineBuffer words;
+  words.load(form.folder(), file);
+  std::swap(words, form.RE2);
+  form.ReplyText = randomLineOf(form.RE2, random);
+  // A reserved character can reach here from the external phrase file, or
+  // typed before the input guard's scan came to it; stored, it would break
+  // the knowledge base's structure.
+  if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form, std::move(words));
+}
+
+void deliver(TForm1& form) {
+  form.MP5.play();
+  form.showProgramLine(form.ReplyText);
+  form.Log.append(texts::cpuPrefix() + form.ReplyText);
+  form.application().setCursor(ui::Cursor::Default);
+
+  const int remarkDraw = 1 + form.platform().random().below(3);
+  if (remarkDraw == 1) {
+    form.T9.setEnabled(true);
+    form.RE2.load(form.folder(), kRemarks);
+  } else {
+    // A remark still pending from an earlier answer is dropped.
+    form.T9.setEnabled(false);
+  }
+
+  if (form.cpuCpuMode()) {
+    // The answer replaces the external file's content in one atomic save, so
+    // the other side never reads half an answer.
+    form.LoadtxtCpuCpu.clear();
+    form.LoadtxtCpuCpu.append(form.ReplyText);
+    form.saveExternalFile();
+  }
+  form.PreviousReply = form.ReplyText;
+  form.Input.setText("");
+  form.IdleTicks = 0;
+}
+
+}  // namespace
+
+void TForm1::SpeakClick() {
+  std::string phrase = cpuCpuMode() ? LoadtxtCpuCpu.line(0) : Input.text();
+  // An empty external phrase file gives nothing to answer.
+  if (phrase.empty()) return;
+  platform().random().reseed(platform().clockSeed());
+  const std::string previousLine = RE1.line(RE1.count() - 2);
+  application().setCursor(ui::Cursor::Busy);
+  CurrentPhrase = normalisePhrase(std::move(phrase));
+  MP2.play();
+  showUserLine(CurrentPhrase);
+  Log.append(texts::userPrefix() + CurrentPhrase);
+  FilterHit = false;
+  chooseReply(*this, previousLine);
+  deliver(*this);
+}
+
+void TForm1::T9Timer() {
+  RemarkDelay += 500;
+  // Two ticks of 500 make the interval: the remark comes about two seconds
+  // after the answer.
+  if (RemarkDelay != T9.interval()) return;
+  application().setCursor(ui::Cursor::Busy);
+  const std::string remark = RE2.line(1 + platform().random().below(RE2.count() - 1));
+  MP5.play();
+  showProgramLine(remark);
+  Log.append(texts::cpuPrefix() + remark);
+  application().setCursor(ui::Cursor::Default);
+  RemarkDelay = 0;
+  T9.setEnabled(false);
+}
 
 }  // namespace lormika::chat

@@ -1,0 +1,56 @@
+#pragma once
+// How a phrase is prepared and compared with the texts the program knows:
+// the normalisation of a typed phrase, and the one match scan by which every
+// phrase test (previous line aside) finds a word-list word or a key in it.
+//
+// The scan compares upper-cased phrase characters with the pattern as it
+// stands, counting matched characters from the pattern's start; on a
+// mismatch the count starts again with the NEXT phrase character, so the
+// mismatching character is never tried as the pattern's first one: "ДУРА"
+// is not found in "ДДУРА", while it is in "ТЫ ДУРА.". Patterns are never
+// upper-cased, which is why the knowledge base stores its keys upper case.
+// An empty pattern never occurs.
+
+#include <string>
+#include <string_view>
+
+#include "base/line_buffer.h"
+
+namespace lormika::chat {
+
+// The phrase as the dialogue shows it: a lower-case Russian first letter
+// (а–я, ё) made upper case, nothing else changed in case; a final "," made
+// "."; "." appended unless the phrase already ends with ".", "!" or "?".
+std::string normalisePhrase(std::string phrase);
+
+// A phrase upper-cased once, so that scanning it against thousands of
+// patterns costs no case mapping.
+class UpperPhrase {
+ public:
+  explicit UpperPhrase(std::string_view phrase);
+  std::string_view text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The 1-based position of the last character of the pattern's occurrence
+// found by the scan that starts at 1-based phrase position `start`, or 0
+// when the pattern does not occur from there.
+// REQUIRES: start >= 1.
+int matchEnd(const UpperPhrase& phrase, std::string_view pattern, int start = 1);
+
+inline bool occurs(const UpperPhrase& phrase, std::string_view pattern) {
+  return matchEnd(phrase, pattern) != 0;
+}
+
+// The key split at single spaces: each word occurs in key order, the scan
+// for each further word starting afresh just after the previous word's
+// occurrence. Two spaces in a row make an empty word, which never occurs.
+bool wordsOccurInOrder(const UpperPhrase& phrase, std::string_view key);
+
+// Some word of lines 1 .. count-1 of a built-in word list occurs (line 0 is
+// never used).
+bool anyWordOccurs(const UpperPhrase& phrase, const LineBuffer& words);
+
+}  // namespace lormika::chat

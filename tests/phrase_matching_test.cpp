@@ -1,0 +1,110 @@
+#include "chat/phrase_matching.h"
+
+#include <gtest/gtest.h>
+
+#include "chat/word_lists.h"
+#include "tests/support/text.h"
+
+namespace lormika::chat {
+namespace {
+
+using test::cp;
+using test::utf;
+
+TEST(NormalisePhrase, CapitalisesARussianFirstLetterAndEndsWithPunctuation) {
+  static const struct Case {
+    const char* name;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"full stop appended", "привет", "Привет."},
+      {"final comma becomes a full stop", "как дела,", "Как дела."},
+      {"yo is capitalised, mark kept", "ёлка!", "Ёлка!"},
+      {"Latin letters keep their case", "hello", "hello."},
+      {"question kept as it is", "Что?", "Что?"},
+      {"only the first letter changes", "я и ты.", "Я и ты."},
+      {"leading space: nothing capitalised", " привет", " привет."},
+      {"a lone comma", ",", "."},
+      {"a comma inside stays", "да, нет", "Да, нет."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(utf(normalisePhrase(cp(c.typed))), c.shown);
+  }
+}
+
+TEST(MatchScan, FindsTheEndOfAnOccurrenceWithoutRetryingAMismatchingCharacter) {
+  static const struct Case {
+    const char* name;
+    const char* phrase;
+    const char* pattern;
+    int start;
+    int end;  // 0: does not occur
+  } cases[] = {
+      {"word inside", "Ты дура.", "ДУРА", 1, 7},
+      {"mismatching letter is not tried again", "Ты ддура.", "ДУРА", 1, 0},
+      {"doubled first letter", "ДДУРА", "ДУРА", 1, 0},
+      {"two letters then one", "ааб", "АБ", 1, 0},
+      {"second try after a full mismatch", "абаб", "АБ", 1, 2},
+      {"leading space needs a space", "Лох.", " ЛОХ", 1, 0},
+      {"leading space after a word", "Ты лох.", " ЛОХ", 1, 6},
+      {"at the very end", "ПРИВЕТ", "ВЕТ", 1, 6},
+      {"yo upper-cased", "ёлка", "ЁЛКА", 1, 4},
+      {"pattern is never upper-cased", "привет", "привет", 1, 0},
+      {"pattern longer than the phrase", "да", "ДАДА", 1, 0},
+      {"start skips an earlier occurrence", "да да", "ДА", 2, 5},
+      {"start at the occurrence", "да да", "ДА", 4, 5},
+      {"start past the last chance", "да да", "ДА", 5, 0},
+      {"start past the end", "да", "ДА", 4, 0},
+      {"empty pattern never occurs", "да", "", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(matchEnd(UpperPhrase(cp(c.phrase)), cp(c.pattern), c.start), c.end);
+  }
+}
+
+TEST(MatchScan, KeyWordsOccurInKeyOrderEachAfterThePrevious) {
+  static const struct Case {
+    const char* name;
+    const char* phrase;
+    const char* key;
+    bool occur;
+  } cases[] = {
+      {"words apart", "Как твои дела?", "КАК ДЕЛА", true},
+      {"words reversed", "Дела как?", "КАК ДЕЛА", false},
+      {"words joined", "Какдела.", "КАК ДЕЛА", true},
+      {"a repeated word needs two occurrences", "Как как?", "КАК КАК", true},
+      {"one occurrence for two words", "Как?", "КАК КАК", false},
+      {"next word searched after the end of the previous", "Дела, как дела?", "ДЕЛА КАК ДЕЛА", true},
+      {"double space makes an empty word", "Как дела?", "КАК  ДЕЛА", false},
+      {"one word", "Ну привет.", "ПРИВЕТ", true},
+      {"second word missing", "Как жизнь?", "КАК ДЕЛА", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(wordsOccurInOrder(UpperPhrase(cp(c.phrase)), cp(c.key)), c.occur);
+  }
+}
+
+TEST(MatchScan, WordListsSkipTheirLineZero) {
+  LineBuffer cenzura;
+  cenzura.assign(cenzuraWords());
+  static const struct Case {
+    const char* phrase;
+    bool insult;
+  } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true},
+               {"ТЫ ГАД!", true}, {"Гадость.", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    EXPECT_EQ(anyWordOccurs(UpperPhrase(cp(c.phrase)), cenzura), c.insult);
+  }
+
+  LineBuffer list;
+  list.assign({cp("ПРИВЕТ"), cp("ПОКА")});
+  EXPECT_FALSE(anyWordOccurs(UpperPhrase(cp("Привет.")), list));
+  EXPECT_TRUE(anyWordOccurs(UpperPhrase(cp("Пока.")), list));
+}
+
+}  // namespace
+}  // namespace lormika::chat

@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "tests/support/chat_fixture.h"
+
+namespace lormika::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The draws of one answer, in order: the line of a repetition, insult or
+// long-phrase file; otherwise the length draw (below 6), then the answer of
+// the matched line (below its ";" count) or the line of the fall-back file;
+// last the remark draw (below 3). Every answer file here has one line, so
+// its line draw is 0.
+constexpr int kLengthLooked = 0;   // r = 1: a long phrase gets a length answer
+constexpr int kLengthIgnored = 1;  // r = 2: even a long phrase is matched
+constexpr int kFirst = 0;
+constexpr int kRemark = 0;    // r = 1
+constexpr int kNoRemark = 1;  // r = 2
+
+constexpr const char* kRepetition = "Ты это уже говорил.";
+constexpr const char* kInsult = "Не ругайся.";
+constexpr const char* kTooLong = "Слишком длинно.";
+constexpr const char* kQuestionAnswer = "Спроси что-нибудь полегче.";
+constexpr const char* kStatementAnswer = "Понятно.";
+
+class ReplyTest : public ChatFixture {
+ protected:
+  ReplyTest() {
+    platform.writeLines("Base\\Povtor.Dat", {kRepetition});
+    platform.writeLines("Base\\X.Dat", {kInsult});
+    platform.writeLines("Base\\BigString.Dat", {kTooLong});
+    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
+    platform.writeLines("Base\\W2.Dat", {kStatementAnswer});
+    platform.writeLines("Base\\AI.dat", {"заголовок", "Кстати, как погода?"});
+    platform.writeBytes("Base\\Collection.Dat", "");
+  }
+
+  void knowledge(const Lines& records) {
+    Lines lines{"заголовок"};
+    lines.insert(lines.end(), records.begin(), records.end());
+    platform.writeLines("Base\\Words.Dat", lines);
+  }
+
+  // Says the phrase with the answer's draws scripted; all of them are used.
+  void sayWith(std::string_view phrase, std::initializer_list<int> draws) {
+    platform.scripted().script(draws);
+    say(phrase);
+    EXPECT_TRUE(platform.scripted().scriptUsedUp()) << "draws left after " << phrase;
+  }
+
+  std::string lastLine() const {
+    const Lines lines = display();
+    return lines.empty() ? std::string() : lines.back();
+  }
+
+  std::string bytes(std::string_view programPath) const {
+    return readWholeFile(platform.workingFolder().resolve(programPath)).value();
+  }
+  bool isRtf(std::string_view programPath) const { return bytes(programPath).starts_with("{\\rtf"); }
+
+  // The sounds of the reply engine, without the key clicks of the input line.
+  Lines replySounds() const {
+    Lines played;
+    std::copy_if(platform.sounds.begin(), platform.sounds.end(), std::back_inserter(played),
+                 [](const std::string& name) { return name == "MP2" || name == "MP5"; });
+    return played;
+  }
+};
+
+TEST_F(ReplyTest, PhraseIsNormalisedShownLoggedAndAnswered) {
+  knowledge({"ПРИВЕТ^Привет!;Здравствуй!;"});
+  startAndSettle();
+  platform.cursors.clear();
+  sayWith("привет", {kLengthLooked, 1, kNoRemark});
+
+  EXPECT_EQ(display(), (Lines{"Привет.", "Здравствуй!"}));
+  EXPECT_EQ(log(), (Lines{"USER:     Привет.", "CPU:     Здравствуй!"}));
+  EXPECT_EQ(replySounds(), (Lines{"MP2", "MP5"}));
+  EXPECT_EQ(platform.cursors, (std::vector<ui::Cursor>{ui::Cursor::Busy, ui::Cursor::Default}));
+  const auto& shown = form().RE1.lines();
+  EXPECT_EQ(shown[0].color, form().ColorDialog2.color);
+  EXPECT_EQ(shown[0].font, form().FontDialog1.font);
+  EXPECT_EQ(shown[1].color, form().ColorDialog3.color);
+  EXPECT_EQ(shown[1].font, form().FontDialog2.font);
+  EXPECT_EQ(utf(form().CurrentPhrase), "Привет.");
+  EXPECT_EQ(utf(form().PreviousReply), "Здравствуй!");
+  EXPECT_EQ(form().Input.text(), "");
+  EXPECT_EQ(form().IdleTicks, 0);
+  EXPECT_EQ(form().BranchDepth, 1);
+  EXPECT_EQ(form().BranchLine, 1);
+  EXPECT_FALSE(form().T9.enabled());
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(ReplyTest, RepetitionOfThePreviousPhraseIgnoresCaseAndKeepsTheBranch) {
+  knowledge({"ПРИВЕТ^Привет!;"});
+  startAndSettle();
+  sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("ПРИВЕТ", {kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kRepetition);
+  EXPECT_EQ(form().BranchDepth, 1);
+  EXPECT_EQ(form().BranchLine, 1);
+  // The display now ends with the repetition and its answer: the same
+  // phrase said once more is compared with «ПРИВЕТ.» again.
+  sayWith("привет", {kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kRepetition);
+}
+
+TEST_F(ReplyTest, InsultsAreAnsweredAndCollected) {
+  startAndSettle();
+  static const struct Case {
+    const char* phrase;
+    bool insult;
+  } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    if (c.insult) {
+      sayWith(c.phrase, {kFirst, kNoRemark});
+      EXPECT_EQ(lastLine(), kInsult);
+    } else {
+      sayWith(c.phrase, {kLengthLooked, kFirst, kNoRemark});
+      EXPECT_EQ(lastLine(), kStatementAnswer);
+    }
+  }
+  EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), (Lines{">>> Ты дура.", ">>> Ты лох."}));
+  EXPECT_TRUE(isRtf("Base\\Collection.Dat"));
+}
+
+TEST_F(ReplyTest, LengthDrawDecidesWhetherALongPhraseIsMatched) {
+  startAndSettle();
+  static const struct Case {
+    const char* name;
+    std::size_t length;
+    int draw;
+    bool tooLong;
+  } cases[] = {
+      {"110 characters are matched", 110, kLengthLooked, false},
+      {"111 characters get a length answer", 111, kLengthLooked, true},
+      {"150 characters with r = 3", 150, 2, true},
+      {"150 characters with r = 2 are matched", 150, kLengthIgnored, false},
+      {"150 characters with r = 6 are matched", 150, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string phrase = std::string(c.length - 1, static_cast<char>('a' + (&c - cases))) + ".";
+    sayWith(phrase, {c.draw, kFirst, kNoRemark});
+    EXPECT_EQ(lastLine(), c.tooLong ? kTooLong : kStatementAnswer);
+  }
+}
+
+TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
+  knowledge({"ПРИВЕТ^Привет!;Здравствуй!;",   // 1
+             "_КАК ДЕЛА^",                    // 2: no answers yet
+             "_КАК ДЕЛА^Хорошо.;",            // 3
+             "__ХОРОШО^Я рад.;",              // 4
+             "_ЧТО НОВОГО^Ничего.;",          // 5
+             "КАК ДЕЛА^Нормально.;",          // 6
+             "ХОРОШО^Ладно.;"});              // 7
+  startAndSettle();
+  static const struct Step {
+    const char* phrase;
+    const char* answer;
+    int depth;
+    int line;
+  } steps[] = {
+      {"Как дела?", "Нормально.", 1, 6},  // no branch context: main passes
+      {"Привет", "Привет!", 1, 1},
+      {"Как дела?", "Хорошо.", 2, 3},   // line 2 has no answers yet
+      {"Хорошо", "Я рад.", 3, 4},
+      // No line of depth 3 follows: the block ends at line 6, and the main
+      // passes answer the same phrase.
+      {"Хорошо!", "Ладно.", 1, 7},
+      // The last line was answered: straight to the main passes.
+      {"Привет!", "Привет!", 1, 1},
+      // Depth 1 again: the depth-2 line 4 is passed over.
+      {"Что нового?", "Ничего.", 2, 5},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.phrase);
+    sayWith(s.phrase, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(lastLine(), s.answer);
+    EXPECT_EQ(form().BranchDepth, s.depth);
+    EXPECT_EQ(form().BranchLine, s.line);
+  }
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(ReplyTest, WholeKeysWinOverKeyWordsAndFarewellMarkSwitchesTheClosing) {
+  knowledge({"",
+             "БЕЗ ОТВЕТА",
+             "КАК^",
+             "КАК ДЕЛА^По словам.;",
+             "ТВОИ^Целиком.;",
+             "ПОКА^Пока!;@",
+             "ДО СВИДАНИЯ^До встречи!@",
+             "ПУСТО^;;"});
+  startAndSettle();
+  static const struct Case {
+    const char* phrase;
+    const char* answer;
+    bool closing;
+  } cases[] = {
+      {"Как твои дела?", "Целиком.", false},     // pass 1 finds line 5 first
+      {"Пока", "Пока!", true},
+      {"Как у тебя дела?", "По словам.", false},  // pass 2 only
+      {"До свидания", "До встречи!", true},       // no ";": the rest, without "@"
+      {"Пусто", "", false},                      // an empty answer is a line too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    sayWith(c.phrase, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(lastLine(), c.answer);
+    EXPECT_EQ(form().T4.enabled(), c.closing);
+  }
+  EXPECT_EQ(log().back(), "CPU:     ");
+  sayWith("Дела как?", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kQuestionAnswer);
+  EXPECT_EQ(form().BranchDepth, 0);
+}
+
+TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
+  platform.writeLines("Base\\W2.Dat", {kStatementAnswer, "Петя."});
+  knowledge({});
+  const std::string w1 = bytes("Base\\W1.Dat");
+  const std::string w2 = bytes("Base\\W2.Dat");
+  const std::string words = bytes("Base\\Words.Dat");
+  startAndSettle();
+
+  sayWith("Вася", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kStatementAnswer);
+  EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+  EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
+  EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
+
+  // A fresh run: the phrase stands in the file that answers it.
+  form().PreviousReply.clear();
+  sayWith("Петя", {kLengthLooked, 1, kNoRemark});
+  EXPECT_EQ(lastLine(), "Петя.");
+  EXPECT_EQ(platform.readLines("Base\\Words.Dat"), (Lines{"заголовок", "ПЕТЯ.^"}));
+  EXPECT_TRUE(isRtf("Base\\Words.Dat"));
+  EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
+  EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
+}
+
+TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerAndTheKeyMovesToTheEnd) {
+  knowledge({"СПРОСИ^Как тебя зовут?;", "_ДА^Да.;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;", "ДРУГОЕ^Другое.;"});
+  startAndSettle();
+  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  ASSERT_EQ(lastLine(), "Как тебя зовут?");
+
+  sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kStatementAnswer);
+  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
+  EXPECT_TRUE(isRtf("Base\\W1.Dat"));
+  EXPECT_EQ(platform.readLines("Base\\W2.Dat"), (Lines{kStatementAnswer}));
+  EXPECT_EQ(platform.readLines("Base\\Words.Dat"),
+            (Lines{"заголовок", "СПРОСИ^Как тебя зовут?;", "_ДА^Да.;", "ДРУГОЕ^Другое.;", "ПЕТЯ.^",
+                   "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;Петя.;"}));
+  EXPECT_TRUE(isRtf("Base\\Words.Dat"));
+  EXPECT_EQ(utf(form().RE2.lines().back()), "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;Петя.;");
+
+  // The learned answer now answers the question.
+  sayWith("Как тебя зовут?", {kLengthLooked, 1, kNoRemark});
+  EXPECT_EQ(lastLine(), "Петя.");
+}
+
+TEST_F(ReplyTest, DuplicateTestLooksOnlyAtTheFileThatAnswered) {
+  platform.writeLines("Base\\W1.Dat", {kQuestionAnswer, "Петя."});
+  knowledge({"СПРОСИ^Как тебя зовут?;", "ПЕТЯ.^"});
+  const std::string words = bytes("Base\\Words.Dat");
+  startAndSettle();
+  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя.", "Петя."}));
+  // Its key stands already: the knowledge base is not written.
+  EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+}
+
+TEST_F(ReplyTest, FilteredPhrasesAndReservedCharactersAreAnsweredButNotLearned) {
+  knowledge({"СПРОСИ^Как тебя зовут?;"});
+  const std::string words = bytes("Base\\Words.Dat");
+  const std::string w1 = bytes("Base\\W1.Dat");
+  const std::string w2 = bytes("Base\\W2.Dat");
+  startAndSettle();
+  static const struct Case {
+    const char* name;
+    const char* phrase;
+    const char* answer;
+    bool filterHit;
+  } cases[] = {
+      {"filter word", "Меня зовут Петя.", kStatementAnswer, true},
+      {"typed before the guard reached it", "Петя;", kStatementAnswer, false},
+      {"key character", "Петя^Вася?", kQuestionAnswer, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+    sayWith(c.phrase, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(lastLine(), c.answer);
+    EXPECT_EQ(form().FilterHit, c.filterHit);
+    EXPECT_EQ(utf(form().PreviousReply), c.answer);
+    EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+    EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
+    EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
+  }
+}
+
+TEST_F(ReplyTest, KnowledgeBaseAnswersNeverTriggerLearning) {
+  knowledge({"СПРОСИ^Как тебя зовут?;", "ПЕТЯ^Привет, Петя!;"});
+  const std::string words = bytes("Base\\Words.Dat");
+  startAndSettle();
+  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Петя", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Ты дура", {kFirst, kNoRemark});
+  EXPECT_EQ(utf(form().PreviousReply), kInsult);
+  EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer}));
+}
+
+TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
+  startAndSettle();
+  static const struct Case {
+    const char* missing;
+    const char* phrase;
+    int draws;  // made before the failing load
+  } cases[] = {
+      {"Words.Dat", "Петя.", 1},  // the length draw
+      {"W2.Dat", "Вася.", 1},     // the fall-back file
+      {"W1.Dat", "Коля.", 2},     // learning, after the previous answer «...?»
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    knowledge({"СПРОСИ^Как тебя зовут?;"});
+    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
+    platform.writeLines("Base\\W2.Dat", {kStatementAnswer});
+    const std::string words = bytes("Base\\Words.Dat");
+    const std::string missing = std::string("Base\\") + c.missing;
+    std::filesystem::remove(platform.workingFolder().resolve(missing));
+    form().PreviousReply = cp("Как тебя зовут?");
+    platform.errors.clear();
+    const auto shownBefore = display().size();
+
+    for (int i = 0; i < c.draws; ++i) platform.scripted().script({0});
+    say(c.phrase);
+    EXPECT_TRUE(platform.scripted().scriptUsedUp());
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors[0].message, "Cannot open file " + missing + ".");
+    // Shown and logged, not answered, not delivered, nothing written.
+    EXPECT_EQ(display().size(), shownBefore + 1);
+    EXPECT_EQ(lastLine(), c.phrase);
+    EXPECT_EQ(log().back(), std::string("USER:     ") + c.phrase);
+    EXPECT_EQ(utf(form().PreviousReply), "Как тебя зовут?");
+    EXPECT_EQ(utf(form().Input.text()), c.phrase);
+    if (c.missing != std::string_view("Words.Dat")) {
+      EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+    }
+  }
+}
+
+TEST_F(ReplyTest, MissingRemarkFileComesAfterTheLearningAndTheAnswerLine) {
+  knowledge({"СПРОСИ^Как тебя зовут?;"});
+  startAndSettle();
+  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
+  sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\AI.dat.");
+  EXPECT_EQ(lastLine(), kStatementAnswer);
+  EXPECT_EQ(log().back(), std::string("CPU:     ") + kStatementAnswer);
+  EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), "ПЕТЯ.^");
+  // Delivery stopped at the remark: the answer is not remembered and the
+  // input line keeps the phrase.
+  EXPECT_EQ(utf(form().PreviousReply), "Как тебя зовут?");
+  EXPECT_EQ(utf(form().Input.text()), "Петя.");
+}
+
+TEST_F(ReplyTest, RemarkComesOnTheSecondTickOfT9) {
+  knowledge({"ПРИВЕТ^Привет!;", "ПОКА^Пока!;"});
+  platform.writeLines("Base\\AI.dat", {"заголовок", "Кстати, как погода?", "Мне нравится болтать."});
+  startAndSettle();
+  // The idle phrases draw on every tick of their own; here only T9 draws.
+  form().T2.setEnabled(false);
+  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  EXPECT_TRUE(form().T9.enabled());
+  EXPECT_EQ(utf(form().RE2.line(2)), "Мне нравится болтать.");
+  platform.sounds.clear();
+  platform.cursors.clear();
+
+  platform.advance(1000);
+  EXPECT_EQ(form().RemarkDelay, 500);
+  EXPECT_EQ(display().size(), 2u);
+  platform.scripted().script({1});  // line 1 + 1 of the two after line 0
+  platform.advance(999);
+  EXPECT_EQ(display().size(), 2u);
+  platform.advance(1);
+  EXPECT_EQ(lastLine(), "Мне нравится болтать.");
+  EXPECT_EQ(log().back(), "CPU:     Мне нравится болтать.");
+  EXPECT_EQ(replySounds(), (Lines{"MP5"}));
+  EXPECT_EQ(platform.cursors, (std::vector<ui::Cursor>{ui::Cursor::Busy, ui::Cursor::Default}));
+  EXPECT_FALSE(form().T9.enabled());
+  EXPECT_EQ(form().RemarkDelay, 0);
+  EXPECT_EQ(utf(form().PreviousReply), "Привет!");
+  EXPECT_TRUE(platform.scripted().scriptUsedUp());
+}
+
+TEST_F(ReplyTest, NextAnswerKeepsOrCancelsAPendingRemark) {
+  knowledge({"ПРИВЕТ^Привет!;", "ПОКА^Пока!;", "ДА^Да.;"});
+  platform.writeLines("Base\\AI.dat", {"заголовок"});
+  startAndSettle();
+  form().T2.setEnabled(false);
+  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  platform.advance(1000);
+  sayWith("Пока", {kLengthLooked, kFirst, kRemark});
+  // Kept: the timer runs on, so its second tick comes a second later.
+  platform.scripted().script({0});
+  platform.advance(1000);
+  EXPECT_EQ(display(), (Lines{"Привет.", "Привет!", "Пока.", "Пока!", ""}));  // AI.dat has no remark
+
+  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  platform.advance(1000);
+  sayWith("Да", {kLengthLooked, kFirst, kNoRemark});
+  platform.advance(5000);
+  EXPECT_EQ(lastLine(), "Да.");
+  EXPECT_EQ(form().RemarkDelay, 500);
+  // The half-counted delay makes the next remark come on the first tick.
+  sayWith("Пока", {kLengthLooked, kFirst, kRemark});
+  platform.scripted().script({0});
+  platform.advance(1000);
+  EXPECT_EQ(lastLine(), "");
+  EXPECT_FALSE(form().T9.enabled());
+}
+
+TEST_F(ReplyTest, CpuCpuModeAnswersTheExternalPhraseAndWritesTheAnswerBack) {
+  knowledge({"ПРИВЕТ^Привет!;"});
+  startAndSettle();
+  form().Cpu31.setChecked(true);
+  platform.writeLines("Ext\\Txt.Dat", {"старое"});
+  editor().Edit1.setText("Ext\\Txt.Dat");
+
+  // An empty phrase is ignored: nothing is drawn, shown or written.
+  form().LoadtxtCpuCpu.assign({""});
+  type(form().Input, "не отсюда");
+  click(form().Speak);
+  EXPECT_TRUE(display().empty());
+  EXPECT_TRUE(log().empty());
+  EXPECT_EQ(platform.readLines("Ext\\Txt.Dat"), (Lines{"старое"}));
+
+  form().LoadtxtCpuCpu.assign({cp("привет"), cp("вторая строка")});
+  platform.scripted().script({kLengthLooked, kFirst, kNoRemark});
+  click(form().Speak);
+  EXPECT_TRUE(platform.scripted().scriptUsedUp());
+  EXPECT_EQ(display(), (Lines{"Привет.", "Привет!"}));
+  EXPECT_EQ(platform.readLines("Ext\\Txt.Dat"), (Lines{"Привет!"}));
+  EXPECT_TRUE(isRtf("Ext\\Txt.Dat"));
+  EXPECT_EQ(utf(form().LoadtxtCpuCpu.lines()), (Lines{"Привет!"}));
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+}  // namespace
+}  // namespace lormika::test
