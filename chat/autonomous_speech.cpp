@@ -1,12 +1,147 @@
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "chat/editor_dialog.h"
 #include "chat/main_window.h"
+#include "chat/texts.h"
 
 namespace lormika::chat {
 
-void TForm1::N38Click() {}
-void TForm1::T2Timer() {}
-void TForm1::T10Timer() {}
-void TForm1::CpuUser1Click() {}
-void TForm1::Cpu31Click() {}
-void TForm1::T6Timer() {}
+namespace {
+
+constexpr const char* kIdlePhrases = "Base\\Pause.Dat";
+constexpr const char* kGreetings = "Base\\Begin.dat";
+
+const std::string& cpuUserPanel() {
+  static const std::string text = utf8ToCp1251("Режим Cpu\\User");
+  return text;
+}
+
+const std::string& cpuCpuPanel() {
+  static const std::string text = utf8ToCp1251("Режим Cpu\\Cpu");
+  return text;
+}
+
+const std::string& cpuUserServiceLine() {
+  static const std::string text = utf8ToCp1251("Сервис:   // Режим диалога Cpu\\User.");
+  return text;
+}
+
+const std::string& cpuCpuServiceLine() {
+  static const std::string text = utf8ToCp1251("Сервис:   // Режим диалога Cpu\\Cpu.");
+  return text;
+}
+
+// Shows the failure unless `shown` says it has been shown already. The mark
+// is set first: timer ticks go on while the error box is open, and the next
+// one must not open a second box.
+void reportOnce(ui::Application& application, bool& shown, const Failure& failure) {
+  if (shown) return;
+  shown = true;
+  application.showError(failure.what());
+}
+
+// Loads the external phrase file into LoadtxtCpuCpu. A file that cannot be
+// read holds no phrase: the buffer is emptied, so nothing is answered and
+// nothing written back until a read succeeds.
+bool loadExternalFile(TForm1& form) {
+  try {
+    form.LoadtxtCpuCpu.load(form.folder(), form.externalFileName());
+  } catch (const Failure& failure) {
+    form.LoadtxtCpuCpu.clear();
+    reportOnce(form.application(), form.externalReadFailureShown, failure);
+    return false;
+  }
+  form.externalReadFailureShown = false;
+  return true;
+}
+
+}  // namespace
+
+void TForm1::N38Click() {
+  Form2->SpinEdit1.setValue(1);
+  showSecondary(*Form2);
+}
+
+void TForm1::T2Timer() {
+  // Drawn on every tick, so the chance grows with the idle time.
+  const int threshold = platform().random().range(60, 90);
+  ++IdleTicks;
+  if (IdleTicks < threshold) return;
+  // The wait starts afresh before the load: a missing file is reported once
+  // per idle pause, not on every tick.
+  IdleTicks = 0;
+  RE2.load(folder(), kIdlePhrases);
+  ReplyText = RE2.line(platform().random().below(RE2.count()));
+  RE1.setCurrentColor(ColorDialog1.color);
+  RE1.append(ReplyText);
+  Log.append(texts::cpuPrefix() + ReplyText);
+  MP5.play();
+}
+
+void TForm1::T10Timer() {
+  if (platform().random().range(1, 3) == 1) {
+    RE2.load(folder(), kGreetings);
+    application().setCursor(ui::Cursor::Busy);
+    ReplyText = RE2.line(platform().random().below(RE2.count()));
+    application().setCursor(ui::Cursor::Default);
+    MP5.play();
+    showProgramLine(ReplyText);
+    Log.append(texts::cpuPrefix() + ReplyText);
+  }
+  T10.setEnabled(false);
+}
+
+void TForm1::CpuUser1Click() {
+  Input.setText("");
+  T1.setEnabled(true);
+  RE1.setCurrentColor(ui::kTeal);
+  SB1.setPanelText(2, cpuUserPanel());
+  RE1.append(cpuUserServiceLine());
+  RE1.append("");
+  CpuUser1.setChecked(true);
+  Cpu31.setChecked(false);
+  T6.setEnabled(false);
+}
+
+void TForm1::Cpu31Click() {
+  T1.setEnabled(false);
+  RE1.setCurrentColor(ui::kTeal);
+  SB1.setPanelText(2, cpuCpuPanel());
+  RE1.append(cpuCpuServiceLine());
+  CpuUser1.setChecked(false);
+  Cpu31.setChecked(true);
+  T6.setEnabled(true);
+}
+
+void TForm1::T6Timer() {
+  const bool hasFile = loadExternalFile(*this);
+  if (!Form2->RB2.checked()) {
+    // On Enter: the default button answers the phrase just read.
+    Talk.setEnabled(true);
+    return;
+  }
+  T6.setInterval(Form2->SpinEdit1.value());
+  Talk.setEnabled(false);
+  // Clicked whether or not Speak is enabled: the click runs the reply engine.
+  if (hasFile) Speak.click();
+}
+
+const std::string& TForm1::externalFileName() const { return Form2->Edit1.text(); }
+
+void TForm1::saveExternalFile() {
+  try {
+    LoadtxtCpuCpu.save(folder(), externalFileName());
+  } catch (const Failure& failure) {
+    reportOnce(application(), externalWriteFailureShown, failure);
+    return;
+  }
+  externalWriteFailureShown = false;
+}
+
+void TForm1::externalFileNameChanged() {
+  LoadtxtCpuCpu.clear();
+  externalReadFailureShown = false;
+  externalWriteFailureShown = false;
+}
 
 }  // namespace lormika::chat

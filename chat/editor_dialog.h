@@ -1,8 +1,18 @@
 #pragma once
-// TForm2, the editor dialog of the external phrase file: its path, its read
-// mode and the reading interval.
+// TForm2, the editor dialog of Cpu\Cpu mode: the path of the external
+// phrase file, whether its phrase is read on Enter or by timer, and the
+// reading interval. The settings live in the controls only and take effect
+// at once: the main window's T6 reads them on every tick. The dialog is
+// created hidden; the main window opens it (TForm1::N38Click) and it gives
+// the main window back when it closes, however it is closed.
+//
+// Every change of the path or of the interval clears the main window's
+// defaults mark N13, except the changes that resetSettings() makes.
 
+#include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/static_controls.h"
 
 namespace lormika::chat {
 
@@ -13,6 +23,35 @@ class TForm2 : public ui::Form {
   TForm2(ui::Application& application, TForm1& main);
 
   TForm1& Form1;
+
+  ui::GroupBox GroupBox1;
+  // The external phrase file: absolute, or relative to the working folder.
+  ui::Edit Edit1;
+  ui::GroupBox GroupBox2;
+  ui::RadioButton RB1;  // read on Enter
+  ui::RadioButton RB2;  // read by timer
+  // Seconds while the user types; "Хорошо" turns it into milliseconds, and
+  // T6 takes it as its interval in milliseconds.
+  ui::SpinEdit SpinEdit1;
+  ui::Label Label1;
+  ui::Button Button1;
+  ui::Button Button2;
+
+  void RB1Click();
+  void RB2Click();
+  void Edit1Change();
+  void SpinEdit1Change();
+  // "Хорошо": the interval value from seconds to milliseconds, then close.
+  void Button1Click();
+  // "Отмена": close. The settings already act, so nothing is taken back.
+  void Button2Click();
+
+  // The settings of the reset command: the initial path and the interval
+  // value of one second (1000). The defaults mark stays as it is.
+  void resetSettings();
+
+ private:
+  bool resetting_ = false;
 };
 
 }  // namespace lormika::chat

@@ -174,6 +174,20 @@ class TForm1 : public ui::Form {
   void CpuUser1Click();
   void Cpu31Click();
   void T6Timer();
+  // The external phrase file as the editor dialog names it: absolute, or
+  // relative to the working folder.
+  const std::string& externalFileName() const;
+  // Delivery's write-back in Cpu\Cpu mode: saves LoadtxtCpuCpu over the
+  // external phrase file. A failure is reported, once, and ends nothing.
+  void saveExternalFile();
+  // The path in the editor dialog changed: the phrase read from the old
+  // file is dropped, and failures are reported afresh.
+  void externalFileNameChanged();
+  // A failure to read, or to write, the external phrase file is reported
+  // once, and again only after that operation succeeded or the path
+  // changed: T6 may try every millisecond.
+  bool externalReadFailureShown = false;
+  bool externalWriteFailureShown = false;
 
   // Appearance (appearance.cpp).
   // The look the controls have when Config.ini cannot be applied.

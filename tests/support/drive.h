@@ -11,9 +11,12 @@
 namespace lormika::test {
 
 void click(ui::Button& button);
+// Checks the radio button, as a click on it does.
+void click(ui::RadioButton& button);
 void choose(ui::MenuItem& item);
 // Replaces the text of the field as typing would (UTF-8 text).
 void type(ui::Edit& edit, std::string_view utf8);
+void type(ui::SpinEdit& spin, std::string_view utf8);
 void pressKey(ui::Application& application, int virtualKey);
 
 }  // namespace lormika::test

@@ -1,0 +1,509 @@
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/chat_fixture.h"
+
+namespace lormika::test {
+namespace {
+
+// A knowledge base whose answers go round a circle of three phrases, so a
+// conversation carries on by itself. A repetition is answered from the
+// circle too: a delayed remark between two exchanges makes the program's own
+// answer look like a repetition to it.
+void writeCircleOfPhrases(TestPlatform& on) {
+  on.writeLines("Base\\Words.Dat", {"header", "ОДИН^Два.;", "ДВА^Три.;", "ТРИ^Один.;"});
+  on.writeLines("Base\\Povtor.Dat", {"Один."});
+  on.writeLines("Base\\AI.dat", {"-", "Кстати.", "Между прочим."});
+}
+
+// The log lines of the user's phrases, without the prefix.
+std::vector<std::string> userPhrases(const std::vector<std::string>& log) {
+  std::vector<std::string> phrases;
+  for (const std::string& line : log)
+    if (line.rfind("USER:     ", 0) == 0) phrases.push_back(line.substr(10));
+  return phrases;
+}
+
+class AutonomousSpeechTest : public ChatFixture {
+ protected:
+  // Sets the external phrase file in the editor dialog as the user does;
+  // with `seconds`, also timer mode with that interval. Closes the dialog
+  // with `closeWith`.
+  void setUpExternalFile(std::string_view path, const char* seconds, ui::Button& (*closeWith)(chat::TForm2&)) {
+    choose(form().N38);
+    type(editor().Edit1, path);
+    if (seconds != nullptr) {
+      click(editor().RB2);
+      type(editor().SpinEdit1, seconds);
+      app().handleEvent([this] { editor().SpinEdit1.focusLost(); });
+    }
+    click(closeWith(editor()));
+  }
+  static ui::Button& ok(chat::TForm2& dialog) { return dialog.Button1; }
+  static ui::Button& cancel(chat::TForm2& dialog) { return dialog.Button2; }
+};
+
+TEST_F(AutonomousSpeechTest, IdlePhrasesComeSixtyToNinetySecondsApart) {
+  platform.writeLines("Base\\Pause.Dat", {"Ау!", "Ты здесь?", "Скучно."});
+  startAndSettle();
+  form().ColorDialog1.color = ui::rgb(200, 10, 10);
+  const ui::Font lastFont{"Arial", 14, {.italic = true}};
+  form().RE1.setCurrentFont(lastFont);
+
+  std::vector<std::int64_t> shownAt;
+  while (shownAt.size() < 3 && platform.now() < 400000) {
+    const int before = form().RE1.count();
+    platform.advance(1000);
+    if (form().RE1.count() == before) continue;
+    ASSERT_EQ(form().RE1.count(), before + 1);
+    shownAt.push_back(platform.now());
+  }
+  ASSERT_EQ(shownAt.size(), 3u);
+  std::int64_t last = 0;
+  for (std::int64_t at : shownAt) {
+    EXPECT_GE(at - last, 60000);
+    EXPECT_LE(at - last, 90000);
+    last = at;
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const ui::StyledLine& line = form().RE1.lines()[static_cast<size_t>(i)];
+    EXPECT_TRUE(utf(line.text) == "Ау!" || utf(line.text) == "Ты здесь?" || utf(line.text) == "Скучно.")
+        << utf(line.text);
+    EXPECT_EQ(line.color, ui::rgb(200, 10, 10));
+    EXPECT_EQ(line.font, lastFont);
+    EXPECT_EQ(log()[static_cast<size_t>(i)], "CPU:     " + utf(line.text));
+  }
+  EXPECT_EQ(form().ReplyText, form().RE1.line(2));
+  EXPECT_EQ(std::count(platform.sounds.begin(), platform.sounds.end(), "MP5"), 3);
+  EXPECT_EQ(form().PreviousReply, "");
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(AutonomousSpeechTest, IdleThresholdIsDrawnAfreshOnEveryTick) {
+  static const struct Case {
+    const char* name;
+    int drawBefore;  // threshold 60 + draw on the ticks before
+    int drawAt;      // and on the tick that shows the phrase
+    int tick;        // the idle second that shows it
+  } cases[] = {
+      {"threshold 60 throughout", 0, 0, 60},
+      {"threshold 90 throughout", 30, 30, 90},
+      {"90 until a draw of 60 at second 70", 30, 0, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("Base\\Pause.Dat", {"Ау!", "Скучно."});
+    for (int i = 1; i < c.tick; ++i) platform.scripted().script({c.drawBefore});
+    platform.scripted().script({c.drawAt, 1});
+    start();  // a fresh program for each case
+    platform.advance(static_cast<std::int64_t>(c.tick - 1) * 1000);
+    EXPECT_EQ(form().RE1.count(), 0);
+    EXPECT_EQ(form().IdleTicks, c.tick - 1);
+    platform.advance(1000);
+    EXPECT_EQ(display(), std::vector<std::string>{"Скучно."});
+    EXPECT_EQ(form().IdleTicks, 0);
+    EXPECT_TRUE(platform.scripted().scriptUsedUp());
+  }
+}
+
+TEST_F(AutonomousSpeechTest, MissingIdleFileIsReportedOncePerIdlePause) {
+  startAndSettle();  // the statistics read the file once, at one second
+  std::filesystem::remove(platform.root() / "Base" / "Pause.Dat");
+  while (platform.errors.empty() && platform.now() < 100000) platform.advance(1000);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Pause.Dat.");
+  EXPECT_EQ(form().IdleTicks, 0);
+  platform.advance(59000);
+  EXPECT_EQ(platform.errors.size(), 1u);
+
+  platform.writeLines("Base\\Pause.Dat", {"Ау!"});
+  platform.advance(31000);
+  EXPECT_EQ(display(), std::vector<std::string>{"Ау!"});
+  EXPECT_EQ(platform.errors.size(), 1u);
+}
+
+TEST_F(AutonomousSpeechTest, GreetingComesWithOneChanceInThreeInTheProgramStyle) {
+  static const struct Case {
+    const char* name;
+    int dayDraw;   // d = 1 + draw
+    int lineDraw;  // line of Base\Begin.dat when d = 1
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"d = 1: line 2", 0, 2, {"Добрый день."}},
+      {"d = 1: line 0", 0, 0, {"Привет!"}},
+      {"d = 2: nothing", 1, -1, {}},
+      {"d = 3: nothing", 2, -1, {}},
+  };
+  platform.writeLines("Base\\Begin.dat", {"Привет!", "Здравствуй.", "Добрый день."});
+  startAndSettle();
+  form().ColorDialog3.color = ui::rgb(0, 0, 200);
+  form().FontDialog2.font = {"Courier New", 12, {.bold = true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().RE1.clear();
+    form().Log.clear();
+    platform.sounds.clear();
+    platform.cursors.clear();
+    platform.scripted().script({c.dayDraw});
+    if (c.lineDraw >= 0) platform.scripted().script({c.lineDraw});
+    form().T10.setEnabled(true);
+    platform.advance(15);
+    EXPECT_TRUE(platform.scripted().scriptUsedUp());
+    EXPECT_FALSE(form().T10.enabled());
+    EXPECT_EQ(display(), c.shown);
+    if (c.shown.empty()) {
+      EXPECT_TRUE(log().empty());
+      continue;
+    }
+    EXPECT_EQ(log(), std::vector<std::string>{"CPU:     " + c.shown[0]});
+    EXPECT_EQ(utf(form().ReplyText), c.shown[0]);
+    EXPECT_EQ(form().RE1.lines()[0].color, ui::rgb(0, 0, 200));
+    EXPECT_EQ(form().RE1.lines()[0].font, form().FontDialog2.font);
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"MP5"});
+    EXPECT_EQ(platform.cursors, (std::vector<ui::Cursor>{ui::Cursor::Busy, ui::Cursor::Default}));
+  }
+}
+
+TEST_F(AutonomousSpeechTest, EveryGreetingIsALineOfTheFile) {
+  const std::vector<std::string> greetings{"Привет!", "Здравствуй.", "Добрый день."};
+  platform.writeLines("Base\\Begin.dat", greetings);
+  startAndSettle();
+  for (int round = 0; round < 60; ++round) {
+    form().T10.setEnabled(true);
+    platform.advance(15);
+    ASSERT_FALSE(form().T10.enabled());
+  }
+  const std::vector<std::string> shown = display();
+  EXPECT_GT(shown.size(), 5u);
+  EXPECT_LT(shown.size(), 40u);
+  for (const std::string& line : shown)
+    EXPECT_NE(std::find(greetings.begin(), greetings.end(), line), greetings.end()) << line;
+}
+
+TEST_F(AutonomousSpeechTest, EmptyGreetingFileGivesAnEmptyGreeting) {
+  platform.writeBytes("Base\\Begin.dat", "");
+  startAndSettle();
+  platform.scripted().script({0});
+  form().T10.setEnabled(true);
+  platform.advance(15);
+  EXPECT_EQ(display(), std::vector<std::string>{""});
+  EXPECT_EQ(log(), std::vector<std::string>{"CPU:     "});
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(AutonomousSpeechTest, MissingGreetingFileFailsAndTheNextTickDrawsAgain) {
+  startAndSettle();
+  platform.scripted().script({0, 0, 1});
+  form().T10.setEnabled(true);
+  platform.advance(30);
+  ASSERT_EQ(platform.errors.size(), 2u);
+  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Begin.dat.");
+  EXPECT_TRUE(form().T10.enabled());
+  platform.advance(15);
+  EXPECT_FALSE(form().T10.enabled());
+  EXPECT_EQ(platform.errors.size(), 2u);
+  EXPECT_TRUE(display().empty());
+}
+
+TEST_F(AutonomousSpeechTest, ModeSwitchShowsItsServiceLinesInTeal) {
+  startAndSettle();
+  const ui::Font lastFont{"Arial", 14, {.italic = true}};
+  form().RE1.setCurrentFont(lastFont);
+  type(form().Input, "привет");
+
+  choose(form().Cpu31);
+  choose(form().Cpu31);
+  EXPECT_EQ(display(), (std::vector<std::string>{"Сервис:   // Режим диалога Cpu\\Cpu.",
+                                                 "Сервис:   // Режим диалога Cpu\\Cpu."}));
+  EXPECT_EQ(utf(form().Input.text()), "привет");
+  EXPECT_EQ(utf(form().SB1.panelText(2)), "Режим Cpu\\Cpu");
+  EXPECT_TRUE(form().Cpu31.checked());
+  EXPECT_FALSE(form().CpuUser1.checked());
+  EXPECT_TRUE(form().cpuCpuMode());
+  EXPECT_FALSE(form().T1.enabled());
+  EXPECT_TRUE(form().T6.enabled());
+
+  choose(form().CpuUser1);
+  EXPECT_EQ(display(), (std::vector<std::string>{"Сервис:   // Режим диалога Cpu\\Cpu.",
+                                                 "Сервис:   // Режим диалога Cpu\\Cpu.",
+                                                 "Сервис:   // Режим диалога Cpu\\User.", ""}));
+  EXPECT_EQ(form().Input.text(), "");
+  EXPECT_EQ(utf(form().SB1.panelText(2)), "Режим Cpu\\User");
+  EXPECT_TRUE(form().CpuUser1.checked());
+  EXPECT_FALSE(form().Cpu31.checked());
+  EXPECT_TRUE(form().T1.enabled());
+  EXPECT_FALSE(form().T6.enabled());
+
+  for (const ui::StyledLine& line : form().RE1.lines()) {
+    EXPECT_EQ(line.color, ui::kTeal);
+    EXPECT_EQ(line.font, lastFont);
+  }
+  EXPECT_TRUE(log().empty());
+}
+
+TEST_F(AutonomousSpeechTest, ExternalPathIsFoundAsTheUserTypesIt) {
+  static const struct Case {
+    const char* name;
+    std::string (*path)(const TestPlatform&);
+  } cases[] = {
+      {"the initial path, relative", [](const TestPlatform&) { return std::string("D:\\Txt.Dat"); }},
+      {"another letter case", [](const TestPlatform&) { return std::string("d:\\tXT.dAT"); }},
+      {"forward slashes", [](const TestPlatform&) { return std::string("D:/Txt.Dat"); }},
+      {"absolute", [](const TestPlatform& p) { return (p.root() / "D:" / "Txt.Dat").string(); }},
+  };
+  platform.writeLines("D:\\Txt.Dat", {"Один.", "Дальше не читается."});
+  startAndSettle();
+  choose(form().Cpu31);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setUpExternalFile(c.path(platform), nullptr, cancel);
+    platform.advance(15);
+    EXPECT_EQ(utf(form().LoadtxtCpuCpu.line(0)), "Один.");
+    EXPECT_EQ(form().LoadtxtCpuCpu.count(), 2);
+  }
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAnswered) {
+  startAndSettle();
+  choose(form().Cpu31);
+  platform.advance(15 * 20);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Cannot open file D:\\Txt.Dat.");
+  EXPECT_EQ(utf(form().SB1.panelText(2)), "Режим Cpu\\Cpu");
+
+  // Enter after a failed read answers nothing and writes nothing.
+  ASSERT_TRUE(form().Talk.enabled());
+  click(form().Talk);
+  EXPECT_TRUE(userPhrases(log()).empty());
+  EXPECT_FALSE(platform.exists("D:\\Txt.Dat"));
+
+  // A new path is reported afresh, once.
+  setUpExternalFile("talk.dat", nullptr, cancel);
+  platform.advance(15 * 20);
+  ASSERT_EQ(platform.errors.size(), 2u);
+  EXPECT_EQ(platform.errors[1].message, "Cannot open file talk.dat.");
+
+  // So is a failure after a success; the phrase read before is gone.
+  platform.writeLines("talk.dat", {"Один."});
+  platform.advance(15);
+  std::filesystem::remove(platform.root() / "talk.dat");
+  platform.advance(15 * 20);
+  EXPECT_EQ(platform.errors.size(), 3u);
+  click(form().Talk);
+  EXPECT_TRUE(userPhrases(log()).empty());
+  EXPECT_FALSE(platform.exists("talk.dat"));
+}
+
+TEST_F(AutonomousSpeechTest, ReadableFileThatCannotBeWrittenIsReportedOnce) {
+  // A file of the kernel's: anyone may read it, nobody may create a file
+  // beside it.
+  const char* readOnly = "/proc/self/comm";
+  if (!std::filesystem::exists(readOnly)) GTEST_SKIP() << "no " << readOnly;
+  writeCircleOfPhrases(platform);
+  startAndSettle();
+  setUpExternalFile(readOnly, "1", cancel);
+  choose(form().Cpu31);
+  platform.advance(15 * 20);
+  EXPECT_GE(userPhrases(log()).size(), 10u);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, std::string("Cannot create file ") + readOnly + ".");
+}
+
+TEST_F(AutonomousSpeechTest, FailedWriteBackIsReportedOnceUntilOneSucceeds) {
+  start();
+  form().Form2->Edit1.setText("Out\\talk.dat");
+  form().LoadtxtCpuCpu.assign({cp("Два.")});
+  form().saveExternalFile();
+  form().saveExternalFile();
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Cannot create file Out\\talk.dat.");
+
+  std::filesystem::create_directory(platform.root() / "Out");
+  form().saveExternalFile();
+  EXPECT_EQ(platform.readLines("Out\\talk.dat"), std::vector<std::string>{"Два."});
+  std::filesystem::remove_all(platform.root() / "Out");
+  form().saveExternalFile();
+  form().saveExternalFile();
+  EXPECT_EQ(platform.errors.size(), 2u);
+}
+
+// The tests below need the reply engine's answers.
+
+TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
+  static const struct Case {
+    const char* name;
+    ui::Button& (*closeWith)(chat::TForm2&);
+    int interval;  // of T6 after the first exchange
+    int period;    // between exchanges on the test platform
+  } cases[] = {
+      {"2 with Хорошо: 2000 ms", ok, 2000, 2000},
+      {"2 with Отмена: 2 ms, fired at the resolution", cancel, 2, 15},
+  };
+  writeCircleOfPhrases(platform);
+  startAndSettle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("talk.dat", {"Один."});
+    setUpExternalFile("talk.dat", "2", c.closeWith);
+    // The first exchange comes at the interval T6 has when the mode starts.
+    const int firstWait = std::max(form().T6.interval(), platform.clock.resolution);
+    choose(form().Cpu31);
+    form().Log.clear();
+
+    std::string expectedPhrase = "Один.";
+    for (int exchange = 1; exchange <= 6; ++exchange) {
+      SCOPED_TRACE(exchange);
+      if (exchange == 4) {
+        // Another program writes between two exchanges.
+        platform.writeLines("talk.dat", {"Три."});
+        expectedPhrase = "Три.";
+      }
+      const int wait = exchange == 1 ? firstWait : c.period;
+      platform.advance(wait - 1);
+      EXPECT_EQ(userPhrases(log()).size(), static_cast<size_t>(exchange - 1));
+      platform.advance(1);
+      ASSERT_EQ(userPhrases(log()).size(), static_cast<size_t>(exchange));
+      EXPECT_EQ(userPhrases(log()).back(), expectedPhrase);
+      EXPECT_EQ(form().T6.interval(), c.interval);
+      EXPECT_FALSE(form().Talk.enabled());
+      ASSERT_FALSE(form().PreviousReply.empty());
+      EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{utf(form().PreviousReply)});
+      expectedPhrase = utf(form().PreviousReply);
+    }
+    choose(form().CpuUser1);
+  }
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(AutonomousSpeechTest, ExchangesWithinAMinuteKeepIdlePhrasesAway) {
+  writeCircleOfPhrases(platform);
+  platform.writeLines("Base\\Pause.Dat", {"Скучно."});
+  platform.writeLines("talk.dat", {"Один."});
+  startAndSettle();
+  setUpExternalFile("talk.dat", "2", ok);
+  choose(form().Cpu31);
+  platform.advance(200000);
+  const std::vector<std::string> lines = log();
+  EXPECT_EQ(userPhrases(lines).size(), 100u);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "CPU:     Скучно."), 0);
+}
+
+TEST_F(AutonomousSpeechTest, EnterModeAnswersOnlyOnEnter) {
+  writeCircleOfPhrases(platform);
+  platform.writeLines("talk.dat", {"Один."});
+  startAndSettle();
+  setUpExternalFile("talk.dat", nullptr, ok);
+  choose(form().Cpu31);
+  form().Log.clear();
+  platform.advance(15 * 40);
+  EXPECT_TRUE(log().empty());
+  EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Один."});
+  ASSERT_TRUE(form().Talk.enabled());
+
+  click(form().Talk);
+  EXPECT_EQ(userPhrases(log()), std::vector<std::string>{"Один."});
+  EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Два."});
+
+  platform.writeLines("talk.dat", {"Три.", "второй абзац"});
+  platform.advance(15);
+  click(form().Talk);
+  EXPECT_EQ(userPhrases(log()), (std::vector<std::string>{"Один.", "Три."}));
+  EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Один."});
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(AutonomousSpeechTest, EmptyExternalFileIsNoPhrase) {
+  writeCircleOfPhrases(platform);
+  platform.writeBytes("talk.dat", "");
+  startAndSettle();
+  setUpExternalFile("talk.dat", "1", cancel);
+  choose(form().Cpu31);
+  form().Log.clear();
+  platform.advance(15 * 10);
+  platform.writeLines("talk.dat", {"", "Один."});
+  platform.advance(15 * 10);
+  EXPECT_TRUE(log().empty());
+  EXPECT_EQ(platform.readLines("talk.dat"), (std::vector<std::string>{"", "Один."}));
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+// A second program beside the fixture's, in a working folder of its own.
+struct OtherProgram {
+  TestPlatform platform;
+  std::unique_ptr<ui::Application> application;
+  std::optional<chat::ChatProgram> program;
+
+  OtherProgram() {
+    for (const char* sound : {"KeyBoard", "Button3", "Button2", "Button1", "CpuSound", "Close"})
+      platform.writeBytes(std::string("Sound\\") + sound + ".wav", "RIFF");
+    platform.writeLines("Config.ini", configLines());
+    for (const char* answers : {"BigString", "Pause", "W1", "W2", "X"})
+      platform.writeBytes(std::string("Base\\") + answers + ".Dat", "");
+    platform.writeBytes("Images\\Inform.bmp", "BM");
+    writeCircleOfPhrases(platform);
+    application = std::make_unique<ui::Application>(platform, cp(chat::applicationTitleUtf8()));
+    program.emplace(chat::createChatProgram(*application));
+  }
+  chat::TForm1& form() { return program->Form1; }
+};
+
+// Puts a program into Cpu\Cpu timer mode on `path`, one exchange a second.
+void talkThrough(chat::TForm1& form, const std::string& path) {
+  choose(form.N38);
+  type(form.Form2->Edit1, path);
+  click(form.Form2->RB2);
+  click(form.Form2->Button1);
+  choose(form.Cpu31);
+  form.Log.clear();
+}
+
+TEST_F(AutonomousSpeechTest, TwoProgramsTalkThroughOneFile) {
+  writeCircleOfPhrases(platform);
+  startAndSettle();
+  OtherProgram other;
+  other.platform.advance(1000);
+  const std::string shared = (platform.root() / "shared.dat").string();
+  platform.writeLines("shared.dat", {"Один."});
+
+  struct Speaker {
+    chat::TForm1& form;
+    TestPlatform& clock;
+  } speakers[] = {{form(), platform}, {other.form(), other.platform}};
+  std::vector<std::string> said{"Один."};
+  for (int exchange = 0; exchange < 20; ++exchange) {
+    SCOPED_TRACE(exchange);
+    Speaker& speaker = speakers[exchange % 2];
+    if (exchange < 2) {
+      talkThrough(speaker.form, shared);
+      speaker.clock.advance(15);
+    } else {
+      speaker.clock.advance(1000);
+    }
+    ASSERT_EQ(userPhrases(utf(speaker.form.Log.lines())).size(), static_cast<size_t>(exchange / 2 + 1));
+    EXPECT_EQ(userPhrases(utf(speaker.form.Log.lines())).back(), said.back());
+    const std::string answer = utf(speaker.form.PreviousReply);
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(platform.readLines("shared.dat"), std::vector<std::string>{answer});
+    said.push_back(answer);
+  }
+  // Each program heard exactly what the other said, in order.
+  for (int who = 0; who < 2; ++who) {
+    SCOPED_TRACE(who);
+    std::vector<std::string> heard;
+    for (size_t i = static_cast<size_t>(who); i < 20; i += 2) heard.push_back(said[i]);
+    EXPECT_EQ(userPhrases(utf(speakers[who].form.Log.lines())), heard);
+  }
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(other.platform.errors.empty());
+}
+
+}  // namespace
+}  // namespace lormika::test
