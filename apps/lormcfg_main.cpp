@@ -1,0 +1,23 @@
+// The configuration editor: its window on the Qt platform, with the current
+// directory as the working folder, so it edits the Config.ini the chat
+// program started there reads.
+
+#include <filesystem>
+
+#include <QApplication>
+
+#include "base/cp1251.h"
+#include "config_editor/editor_program.h"
+#include "ui/application.h"
+#include "ui/qt/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+  using namespace lormika;
+  QApplication qtApplication(argc, argv);
+  ui::qt::QtPlatform platform(std::filesystem::current_path());
+  ui::Application application(platform, utf8ToCp1251(config_editor::applicationTitleUtf8()));
+  // A Config.ini that cannot be read or written is reported by the window's
+  // creation step; the window opens anyway.
+  config_editor::createConfigEditor(application);
+  return QApplication::exec();
+}
