@@ -1,7 +1,5 @@
 #include "chat/phrase_matching.h"
 
-#include <cstring>
-
 #include "base/cp1251.h"
 
 namespace lormika::chat {
@@ -22,22 +20,18 @@ UpperPhrase::UpperPhrase(std::string_view phrase) : text_(upper1251(phrase)) {}
 int matchEnd(const UpperPhrase& phrase, std::string_view pattern, int start) {
   const std::string_view text = phrase.text();
   const std::size_t k = pattern.size();
-  if (k == 0 || static_cast<std::size_t>(start) > text.size()) return 0;
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const char* p = begin + (start - 1);
-  // Equivalent to comparing one character at a time: while nothing is
-  // matched, characters that differ from the pattern's first one only reset
-  // a count that is already 0, so the next candidate start is found with
-  // memchr; one that cannot leave room for the whole pattern cannot match.
-  while (static_cast<std::size_t>(end - p) >= k) {
-    const auto* first = static_cast<const char*>(std::memchr(p, pattern[0], static_cast<std::size_t>(end - p) - k + 1));
-    if (first == nullptr) return 0;
-    std::size_t matched = 1;
-    while (matched < k && first[matched] == pattern[matched]) ++matched;
-    if (matched == k) return static_cast<int>(first - begin + k);
-    // The mismatching character is consumed by the reset.
-    p = first + matched + 1;
+  const std::size_t n = text.size();
+  if (k == 0) return 0;
+  std::size_t count = 0;
+  // The count grows by at most one a character, so once the rest of the
+  // phrase is shorter than the rest of the pattern no occurrence can end in
+  // it: a key longer than the phrase costs no comparison at all.
+  for (std::size_t i = static_cast<std::size_t>(start - 1); i + (k - count) <= n; ++i) {
+    if (text[i] == pattern[count]) {
+      if (++count == k) return static_cast<int>(i + 1);
+    } else {
+      count = 0;
+    }
   }
   return 0;
 }

@@ -32,13 +32,15 @@ constexpr const char* kRemarks = "Base\\AI.dat";
 // A phrase longer than this may get an answer about its length instead.
 constexpr std::size_t kLongPhraseLength = 110;
 
-std::string randomLineOf(const LineBuffer& buffer, Random& random) {
-  return buffer.line(random.below(buffer.count()));
+// Replaces the lines of RE2 with the file's, through the spare buffer.
+void loadWorking(TForm1& form, const char* file) {
+  form.spareWorkingLines.load(form.folder(), file);
+  std::swap(form.RE2, form.spareWorkingLines);
 }
 
 std::string randomLine(TForm1& form, const char* file) {
-  form.RE2.load(form.folder(), file);
-  return randomLineOf(form.RE2, form.platform().random());
+  loadWorking(form, file);
+  return form.RE2.line(form.platform().random().below(form.RE2.count()));
 }
 
 // The phrase as a follow-up to line BranchLine, which was answered at depth
@@ -47,7 +49,7 @@ std::string randomLine(TForm1& form, const char* file) {
 // RE2 holding Base\Words.Dat, once the block or the file ends.
 bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
   ++form.BranchLine;
-  form.RE2.load(form.folder(), kWords);
+  loadWorking(form, kWords);
   // The file is read once: nothing changes it while the scan goes on.
   const LineBuffer& words = form.RE2;
   for (;; ++form.BranchLine) {
@@ -104,10 +106,10 @@ int lineWithKey(const LineBuffer& words, std::string_view key) {
 }
 
 // Learning from CurrentPhrase, which matched nothing. RE2 holds the answer
-// file that answered it; `words` holds Base\Words.Dat as this answer read it,
-// and the file has not changed since (learning writes only the answer files
-// before it), so it is not read a second time.
-void learn(TForm1& form, LineBuffer words) {
+// file that answered it, and the spare buffer Base\Words.Dat as this answer
+// read it; the file has not changed since (learning writes only the answer
+// files before it), so it is not read a second time.
+void learn(TForm1& form) {
   const WorkingFolder& folder = form.folder();
   const std::string& phrase = form.CurrentPhrase;
   const std::string& previous = form.PreviousReply;
@@ -122,12 +124,14 @@ void learn(TForm1& form, LineBuffer words) {
     if (previous.empty()) return;
     // The phrase answers what the program said last: a question or not.
     const char* file = previous.find('?') != std::string::npos ? kQuestionAnswers : kStatementAnswers;
-    buffer.load(folder, file);
+    LineBuffer words = std::move(form.spareWorkingLines);
+    loadWorking(form, file);
     buffer.append(phrase);
     buffer.save(folder, file);
+    std::swap(form.spareWorkingLines, words);
   }
 
-  buffer = std::move(words);
+  std::swap(buffer, form.spareWorkingLines);
   const std::string key = upper1251(phrase);
   if (lineWithKey(buffer, key) != 0) return;
   buffer.append(key + "^");
@@ -155,7 +159,7 @@ void chooseReply(TForm1& form, const std::string& previousLine) {
   }
   if (anyWordOccurs(phrase, form.Cenzura)) {
     form.ReplyText = randomLine(form, kInsultAnswers);
-    form.RE2.load(form.folder(), kInsultCollection);
+    loadWorking(form, kInsultCollection);
     form.RE2.append(">>> " + form.CurrentPhrase);
     form.RE2.save(form.folder(), kInsultCollection);
     return;
@@ -172,22 +176,15 @@ void chooseReply(TForm1& form, const std::string& previousLine) {
   if (form.BranchDepth > 0) {
     if (answerFromBranch(form, phrase)) return;
   } else {
-    form.RE2.load(form.folder(), kWords);
+    loadWorking(form, kWords);
   }
   if (answerFromMainPasses(form, phrase)) return;
 
-  // Unmatched. The answer file is read beside RE2 first, so that a failed
-  // read leaves RE2 holding the knowledge base, as any failed load leaves
-  // its buffer.
-  const char* file = form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers;
-  LineBuffer words;
-  words.load(form.folder(), file);
-  std::swap(words, form.RE2);
-  form.ReplyText = randomLineOf(form.RE2, random);
+  form.ReplyText = randomLine(form, form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers);
   // A reserved character can reach here from the external phrase file, or
   // typed before the input guard's scan came to it; stored, it would break
   // the knowledge base's structure.
-  if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form, std::move(words));
+  if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form);
 }
 
 void deliver(TForm1& form) {
@@ -199,7 +196,7 @@ void deliver(TForm1& form) {
   const int remarkDraw = 1 + form.platform().random().below(3);
   if (remarkDraw == 1) {
     form.T9.setEnabled(true);
-    form.RE2.load(form.folder(), kRemarks);
+    loadWorking(form, kRemarks);
   } else {
     // A remark still pending from an earlier answer is dropped.
     form.T9.setEnabled(false);

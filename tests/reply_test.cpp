@@ -330,10 +330,11 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     const char* missing;
     const char* phrase;
     int draws;  // made before the failing load
+    const char* workingLine0;  // RE2 holds the file loaded last
   } cases[] = {
-      {"Words.Dat", "Петя.", 1},  // the length draw
-      {"W2.Dat", "Вася.", 1},     // the fall-back file
-      {"W1.Dat", "Коля.", 2},     // learning, after the previous answer «...?»
+      {"Words.Dat", "Петя.", 1, nullptr},      // the length draw
+      {"W2.Dat", "Вася.", 1, "заголовок"},     // the fall-back file
+      {"W1.Dat", "Коля.", 2, kStatementAnswer},  // learning, after the answer «...?»
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
@@ -358,8 +359,9 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     EXPECT_EQ(log().back(), std::string("USER:     ") + c.phrase);
     EXPECT_EQ(utf(form().PreviousReply), "Как тебя зовут?");
     EXPECT_EQ(utf(form().Input.text()), c.phrase);
-    if (c.missing != std::string_view("Words.Dat")) {
+    if (c.workingLine0 != nullptr) {
       EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+      EXPECT_EQ(utf(form().RE2.line(0)), c.workingLine0);
     }
   }
 }
