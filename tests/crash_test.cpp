@@ -24,9 +24,7 @@ namespace {
 
 // What a save leaves: exactly the writer's form of the lines it holds, so a
 // save cut short anywhere shows.
-bool isWholeSavedFile(const std::string& bytes) {
-  return looksLikeRtf(bytes) && writeRtf(readRtf(bytes)) == bytes;
-}
+bool isWholeSavedFile(const std::string& bytes) { return looksLikeRtf(bytes) && writeRtf(readRtf(bytes)) == bytes; }
 
 class CrashTest : public ChatFixture {
  protected:
@@ -51,7 +49,8 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
   // A knowledge base of some size, so that a good share of the kills land
   // inside a save; its keys occur in no phrase said here.
   std::vector<std::string> knowledge = {"header"};
-  for (int i = 0; i < 300; ++i) knowledge.push_back("ЩЩЩ" + std::to_string(i) + "^Ответ номер " + std::to_string(i) + ".;");
+  for (int i = 0; i < 300; ++i)
+    knowledge.push_back("ЩЩЩ" + std::to_string(i) + "^Ответ номер " + std::to_string(i) + ".;");
   platform.writeLines("Base\\Words.Dat", knowledge);
   // Until their first save the two files are the plain text written here.
   const std::map<std::string, std::string> plain = {{"Base\\W2.Dat", bytesOf("Base\\W2.Dat")},
@@ -130,7 +129,8 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
     for (const auto& [answer, reply] : answered) {
       const auto line = wordsLine(answer);
       ASSERT_NE(line, words.end()) << key(answer);
-      EXPECT_TRUE(line->find("^" + reply + ";") != std::string::npos || line->find(";" + reply + ";") != std::string::npos)
+      EXPECT_TRUE(line->find("^" + reply + ";") != std::string::npos ||
+                  line->find(";" + reply + ";") != std::string::npos)
           << *line << " lacks the answer " << reply;
     }
   }

@@ -3,18 +3,18 @@
 // reports "Cannot create file", leaves the old file whole and leaves no
 // temporary file behind, and the program goes on answering.
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -109,9 +109,9 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
     GTEST_SKIP() << GetParam().name << " cannot be set up here";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
 
-  EXPECT_EQ(chat.errors(), (std::vector<std::string>{"Cannot create file Base\\W2.Dat.",
-                                                     "Cannot create file Base\\Collection.Dat.",
-                                                     "Cannot create file Base\\Log.Tarvel."}));
+  EXPECT_EQ(chat.errors(),
+            (std::vector<std::string>{"Cannot create file Base\\W2.Dat.", "Cannot create file Base\\Collection.Dat.",
+                                      "Cannot create file Base\\Log.Tarvel."}));
   const auto lines = chat.lines();
   auto printed = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
   for (const char* phrase : {"Слово один.", "Слово два.", "Ты дура.", "Привет."})

@@ -7,3 +7,4 @@ add_dependencies(lormika_process_support lormika-kb)
 
 add_lormika_test(crash DEPENDS lormika_chat_test_support lormika_process_support)
 add_lormika_test(full_disk DEPENDS lormika_chat_test_support lormika_process_support)
+add_lormika_test(bad_files DEPENDS lormika_chat_test_support lormika_process_support config_editor)
