@@ -151,6 +151,7 @@ void TForm1::N13Click() {
   FontDialog1.font = kBuiltInFont;
   FontDialog2.font = kBuiltInFont;
   FontDialog3.font.name = kBuiltInFont.name;
+  if (Form2 != nullptr) Form2->resetSettings();
 }
 
 }  // namespace lormika::chat

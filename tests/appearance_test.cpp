@@ -178,6 +178,7 @@ TEST_F(AppearanceTest, ResetRestoresTheBuiltInLookWithABoldInputAndSetsTheMark) 
   start();
   platform.colorAnswers = {65280};
   choose(form().N21);
+  type(editor().Edit1, "/tmp/other.dat");
   ASSERT_FALSE(form().N13.checked());
   choose(form().N13);
   EXPECT_TRUE(form().N13.checked());
@@ -193,6 +194,8 @@ TEST_F(AppearanceTest, ResetRestoresTheBuiltInLookWithABoldInputAndSetsTheMark) 
   EXPECT_EQ(form().FontDialog1.font, Font{});
   EXPECT_EQ(form().FontDialog2.font, Font{});
   EXPECT_EQ(form().FontDialog3.font, (Font{"MS Sans Serif", 8, kItalic}));
+  EXPECT_EQ(utf(editor().Edit1.text()), "D:\\Txt.Dat");
+  EXPECT_EQ(editor().SpinEdit1.value(), 1000);
 }
 
 }  // namespace

@@ -61,7 +61,10 @@ TEST(ParseNumber, RefusesAnythingElseNamingTheValueAsGiven) {
     } catch (const Failure& failure) {
       message = failure.what();
     }
-    EXPECT_EQ(message, "'" + std::string(value) + "' is not a valid integer value");
+    std::string expected = "'";
+    expected += value;
+    expected += "' is not a valid integer value";
+    EXPECT_EQ(message, expected);
   }
 }
 

@@ -15,7 +15,12 @@ bool hasLowerCase(std::string_view key) {
   return std::any_of(key.begin(), key.end(), [](char c) { return upper1251(c) != c; });
 }
 
-std::string quoted(std::string_view cp1251) { return "\"" + cp1251ToUtf8(cp1251) + "\""; }
+std::string quoted(std::string_view cp1251) {
+  std::string text = cp1251ToUtf8(cp1251);
+  text.insert(text.begin(), '"');
+  text.push_back('"');
+  return text;
+}
 
 // The problems of one line's answers: the text after the key's "^".
 void checkAnswers(int index, std::string_view answers, bool mainLine, std::vector<KbProblem>& problems) {
