@@ -1,0 +1,27 @@
+// The chat program: its four windows on the Qt platform, with the current
+// directory as the working folder.
+
+#include <filesystem>
+
+#include <QApplication>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "chat/chat_program.h"
+#include "ui/application.h"
+#include "ui/qt/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+  using namespace lormika;
+  QApplication qtApplication(argc, argv);
+  ui::qt::QtPlatform platform(std::filesystem::current_path());
+  ui::Application application(platform, utf8ToCp1251(chat::applicationTitleUtf8()));
+  try {
+    chat::createChatProgram(application);
+  } catch (const Failure& failure) {
+    // A sound file that cannot be played: the program cannot start.
+    application.showError(failure.what());
+    return 1;
+  }
+  return QApplication::exec();
+}

@@ -1,0 +1,196 @@
+// The chat program's real main window on the offscreen platform: its
+// widgets, typing into the input line, Enter, and the dialogue display.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "chat/chat_program.h"
+#include "chat/main_window.h"
+#include "tests/support/chat_fixture.h"
+#include "tests/support/test_platform.h"
+#include "tests/support/text.h"
+#include "ui/application.h"
+#include "ui/qt/qt_platform.h"
+
+namespace lormika::test {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[24] = "qt_chat_window_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A tiny playable wave file: a PCM header and a few silent samples.
+std::string waveFile() {
+  std::string bytes;
+  auto word = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  const std::string samples(16, '\x80');
+  bytes += "RIFF";
+  word(36 + samples.size(), 4);
+  bytes += "WAVEfmt ";
+  word(16, 4);
+  word(1, 2);
+  word(1, 2);
+  word(8000, 4);
+  word(8000, 4);
+  word(1, 2);
+  word(8, 2);
+  bytes += "data";
+  word(samples.size(), 4);
+  return bytes + samples;
+}
+
+class QtChatWindowTest : public ::testing::Test {
+ protected:
+  QtChatWindowTest() {
+    for (const char* sound : {"KeyBoard", "Button3", "Button2", "Button1", "CpuSound", "Close"})
+      files.writeBytes(std::string("Sound\\") + sound + ".wav", waveFile());
+    files.writeLines("Config.ini", configLines("No"));
+    files.writeLines("Base\\Words.Dat", {"header"});
+    for (const char* answers : {"BigString", "Pause", "Povtor", "W1", "W2", "X"})
+      files.writeBytes(std::string("Base\\") + answers + ".Dat", "");
+    files.writeBytes("Images\\Inform.bmp", "BM");
+    // An error box would wait for a click that never comes: report it and
+    // close it. The guard runs inside the box's own event loop.
+    modalGuard.callOnTimeout([] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "error box: " << box->text().toStdString();
+        box->close();
+      }
+    });
+    modalGuard.start(0);
+    program.emplace(chat::createChatProgram(application));
+    QCoreApplication::processEvents();
+  }
+
+  chat::TForm1& form() { return program->Form1; }
+  QWidget* window() const { return platform.windowOf(program->Form1); }
+  template <class W>
+  W* widget(const char* name) const {
+    return window()->findChild<W*>(QString::fromUtf8(name));
+  }
+  static void typeInto(QWidget* target, const QString& text) {
+    for (const QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+  void pressEnter() {
+    QTest::sendKeyEvent(QTest::Click, window()->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  }
+  // What one tick of the control poll does.
+  void poll() {
+    application.handleEvent([this] { form().T1.fire(); });
+  }
+
+  TestPlatform files;
+  QTimer modalGuard;
+  ui::qt::QtPlatform platform{files.root()};
+  ui::Application application{platform, cp(chat::applicationTitleUtf8())};
+  std::optional<chat::ChatProgram> program;
+};
+
+TEST_F(QtChatWindowTest, MainWindowShowsItsControlsAndMenu) {
+  ASSERT_NE(window(), nullptr);
+  EXPECT_TRUE(window()->isVisible());
+  EXPECT_EQ(window()->windowTitle(), QStringLiteral("-=ЛОРМИКА=- [v2.45.]"));
+  ASSERT_NE(widget<QTextEdit>("RE1"), nullptr);
+  auto* input = widget<QLineEdit>("Input");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->geometry(), QRect(3, 5, 422, 21));
+  auto* speak = widget<QToolButton>("Speak");
+  ASSERT_NE(speak, nullptr);
+  EXPECT_EQ(speak->text(), QStringLiteral("Сказать"));
+
+  auto* bar = window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList entries;
+  for (QAction* entry : bar->actions()) entries.push_back(entry->text());
+  EXPECT_EQ(entries, (QStringList{QStringLiteral("&Система"), QStringLiteral("&Настройки"),
+                                  QStringLiteral("Сервис"), QStringLiteral("С&правка")}));
+  const QWidget* client = input->window()->findChild<QWidget*>(QStringLiteral("client"));
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->size(), QSize(587, 361));
+
+  // The secondary windows exist, hidden.
+  for (ui::Form* secondary : {static_cast<ui::Form*>(&program->Form2), static_cast<ui::Form*>(&program->Form3),
+                              static_cast<ui::Form*>(&program->Form4)}) {
+    ASSERT_NE(platform.windowOf(*secondary), nullptr);
+    EXPECT_FALSE(platform.windowOf(*secondary)->isVisible());
+  }
+}
+
+TEST_F(QtChatWindowTest, CyrillicTypedIntoTheInputLineReachesTheModel) {
+  typeInto(widget<QLineEdit>("Input"), QStringLiteral("Привет, мир"));
+  EXPECT_EQ(utf(form().Input.text()), "Привет, мир");
+}
+
+TEST_F(QtChatWindowTest, EnterClicksTalkOnlyWhileTheInputHoldsText) {
+  int talks = 0;
+  form().Talk.onClick = [&] { ++talks; };
+  poll();
+  pressEnter();
+  EXPECT_EQ(talks, 0);
+
+  typeInto(widget<QLineEdit>("Input"), QStringLiteral("да"));
+  poll();
+  pressEnter();
+  EXPECT_EQ(talks, 1);
+}
+
+TEST_F(QtChatWindowTest, LineAppendedToTheDisplayShowsInItsColourAndFont) {
+  form().RE1.setCurrentColor(ui::rgb(0, 0, 255));
+  form().RE1.setCurrentFont({"Courier New", 12, {.bold = true, .italic = true}});
+  form().RE1.append(cp("Здравствуй"));
+  auto* display = widget<QTextEdit>("RE1");
+  const QTextBlock last = display->document()->lastBlock();
+  EXPECT_EQ(last.text(), QStringLiteral("Здравствуй"));
+  const QTextCharFormat style = last.begin().fragment().charFormat();
+  EXPECT_EQ(style.foreground().color(), QColor(0, 0, 255));
+  EXPECT_EQ(style.font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(style.font().pointSize(), 12);
+  EXPECT_TRUE(style.font().bold());
+  EXPECT_TRUE(style.font().italic());
+  EXPECT_EQ(display->document()->blockCount(), form().RE1.count());
+}
+
+TEST_F(QtChatWindowTest, ProgramMayWriteMoreThanTheUserMayType) {
+  auto* input = widget<QLineEdit>("Input");
+  form().Input.setText(std::string(300, 'a'));
+  EXPECT_EQ(input->text().size(), 300);
+  typeInto(input, QStringLiteral("b"));
+  EXPECT_EQ(form().Input.text(), std::string(300, 'a'));
+
+  form().Input.setText("");
+  typeInto(input, QString(260, u'в'));
+  EXPECT_EQ(form().Input.text(), std::string(255, cp("в")[0]));
+  EXPECT_EQ(input->text().size(), 255);
+}
+
+}  // namespace
+}  // namespace lormika::test

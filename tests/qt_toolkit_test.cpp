@@ -1,0 +1,436 @@
+// The Qt layer over small forms: how model changes reach the widgets and how
+// user input reaches the model, on the offscreen platform.
+
+#include <memory>
+#include <string>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "base/failure.h"
+#include "tests/support/test_platform.h"
+#include "tests/support/text.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/menu_item.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/font_chooser.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/regional_formats.h"
+#include "ui/rich_display.h"
+#include "ui/sound_player.h"
+
+namespace lormika::test {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "qt_toolkit_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+struct Sample : ui::Form {
+  explicit Sample(ui::Application& application)
+      : Form(application, "Sample", cp("Окно")),
+        field(*this, "field"),
+        spin(*this, "spin", nullptr, 1, 10),
+        first(*this, "first", nullptr, "a"),
+        second(*this, "second", nullptr, "b"),
+        display(*this, "display"),
+        ok(*this, "ok", nullptr, ui::Button::Kind::Push, "OK"),
+        N1(*this, "N1", nullptr, cp("&Система")),
+        N2(*this, "N2", &N1, cp("&Новый")),
+        N3(*this, "N3", &N1, "-", ui::Shortcut::F5),
+        N4(*this, "N4", &N1, "-", ui::Shortcut::CtrlZ) {
+    setClientSize(300, 200);
+    setLeft(40);
+    setTop(30);
+    field.setBounds({5, 5, 200, 21});
+    spin.setBounds({5, 30, 80, 22});
+    first.setBounds({5, 60, 100, 17});
+    second.setBounds({5, 80, 100, 17});
+    display.setBounds({110, 30, 180, 160});
+    ok.setBounds({5, 170, 80, 25});
+    ok.setDefault(true);
+    N2.onClick = [this] { N2.setChecked(!N2.checked()); };
+  }
+  ui::Edit field;
+  ui::SpinEdit spin;
+  ui::RadioButton first;
+  ui::RadioButton second;
+  ui::RichDisplay display;
+  ui::Button ok;
+  ui::MenuItem N1;
+  ui::MenuItem N2;
+  ui::MenuItem N3;
+  ui::MenuItem N4;
+};
+
+struct Dialog : ui::Form {
+  explicit Dialog(ui::Application& application) : Form(application, "Dialog", "dialog") {
+    hasSystemMenu = false;
+    setClientSize(100, 50);
+  }
+};
+
+class QtToolkitTest : public ::testing::Test {
+ protected:
+  QtToolkitTest() {
+    form.show();
+    QCoreApplication::processEvents();
+  }
+
+  template <class W>
+  W* widget(const char* name) const {
+    return window()->findChild<W*>(QString::fromUtf8(name));
+  }
+  QWidget* window() const { return platform.windowOf(form); }
+  QWindow* handle() const { return window()->windowHandle(); }
+  void press(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Press, handle(), key, text, modifiers);
+  }
+  // Typed at the line edit itself, one character at a time: QTest's own
+  // string typing cannot send Cyrillic.
+  static void typeInto(QWidget* target, const QString& text) {
+    for (const QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+
+  TestPlatform files;
+  ui::qt::QtPlatform platform{files.root()};
+  ui::Application application{platform, "Title"};
+  Sample& form = application.createForm<Sample>();
+};
+
+TEST_F(QtToolkitTest, WindowTakesTheOuterPlaceAndTheClientSizeBelowItsMenu) {
+  auto* bar = window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const int menuHeight = bar->height();
+  EXPECT_EQ(window()->pos(), QPoint(40, 30));
+  EXPECT_EQ(window()->size(), QSize(300, 200 + menuHeight));
+  EXPECT_EQ(window()->windowTitle(), QStringLiteral("Окно"));
+
+  // A later change of the model's bounds reaches the fixed-size window.
+  form.setBounds({50, 60, 206, 127});
+  EXPECT_EQ(window()->pos(), QPoint(50, 60));
+  EXPECT_EQ(window()->size(), QSize(200, 100 + menuHeight));
+  EXPECT_EQ(window()->minimumSize(), window()->maximumSize());
+
+  EXPECT_TRUE(window()->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  auto& dialog = application.createForm<Dialog>();
+  EXPECT_FALSE(platform.windowOf(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(QtToolkitTest, MessageHookSeesEachKeyPressOnceWithItsVirtualKey) {
+  static const struct Case {
+    const char* name;
+    Qt::Key key;
+    const char16_t* text;
+    int virtualKey;
+  } cases[] = {
+      {"up", Qt::Key_Up, u"", 38},          {"down", Qt::Key_Down, u"", 40},
+      {"left", Qt::Key_Left, u"", 37},      {"right", Qt::Key_Right, u"", 39},
+      {"return", Qt::Key_Return, u"\r", 13}, {"backspace", Qt::Key_Backspace, u"\b", 8},
+      {"shift", Qt::Key_Shift, u"", 16},    {"home", Qt::Key_Home, u"", 36},
+      {"end", Qt::Key_End, u"", 35},        {"f5", Qt::Key_F5, u"", 116},
+      {"letter", Qt::Key_A, u"a", 65},      {"digit", Qt::Key_7, u"7", 55},
+      {"russian letter on the A key", Qt::Key(0x0424), u"ф", 65},
+  };
+  std::vector<int> seen;
+  application.setMessageHook([&](const ui::Message& message, bool&) {
+    if (message.number == ui::kKeyDownMessage) seen.push_back(message.virtualKey);
+  });
+  form.N3.setEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seen.clear();
+    press(c.key, QString::fromUtf16(c.text));
+    EXPECT_EQ(seen, std::vector<int>{c.virtualKey});
+  }
+}
+
+TEST_F(QtToolkitTest, ShortcutOfASeparatorWorksWhileItIsEnabled) {
+  int refreshes = 0;
+  int undos = 0;
+  form.N3.onClick = [&] { ++refreshes; };
+  form.N4.onClick = [&] { ++undos; };
+  press(Qt::Key_F5);
+  // Ctrl with the Russian letter on the Z key is still Ctrl+Z.
+  press(Qt::Key(0x042F), QStringLiteral("я"), Qt::ControlModifier);
+  form.N3.setEnabled(false);
+  press(Qt::Key_F5);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(undos, 1);
+
+  // A hook that consumes the key keeps it from the menu.
+  form.N3.setEnabled(true);
+  application.setMessageHook([](const ui::Message&, bool& handled) { handled = true; });
+  press(Qt::Key_F5);
+  EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(QtToolkitTest, MenuFollowsTheModelAndAClickRunsTheItem) {
+  auto* bar = window()->findChild<QMenuBar*>();
+  ASSERT_EQ(bar->actions().size(), 1);
+  QAction* entry = bar->actions().front();
+  EXPECT_EQ(entry->text(), QStringLiteral("&Система"));
+  auto* item = window()->findChild<QAction*>(QStringLiteral("N2"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isChecked());
+
+  item->trigger();
+  EXPECT_TRUE(form.N2.checked());
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+
+  // Qt would flip a checkable action on its own; the model's mark stands.
+  form.N2.setChecked(true);
+  form.N2.onClick = [] {};
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+
+  form.N2.setCaption(cp("&Другой"));
+  form.N1.setEnabled(false);
+  EXPECT_EQ(item->text(), QStringLiteral("&Другой"));
+  EXPECT_FALSE(entry->isEnabled());
+  const auto separators = entry->menu()->actions();
+  ASSERT_EQ(separators.size(), 3);
+  EXPECT_TRUE(separators[1]->isSeparator());
+}
+
+TEST_F(QtToolkitTest, TypingStopsAtTheLimitAndRefusesWhatTheCodePageLacks) {
+  auto* line = widget<QLineEdit>("field");
+  ASSERT_NE(line, nullptr);
+  form.field.setMaxLength(5);
+  typeInto(line, QStringLiteral("абв中gdеж"));
+  EXPECT_EQ(utf(form.field.text()), "абвgd");
+  EXPECT_EQ(line->text(), QStringLiteral("абвgd"));
+
+  // The program may write more; typing then only shrinks it.
+  form.field.setText("0123456789");
+  EXPECT_EQ(line->text(), QStringLiteral("0123456789"));
+  typeInto(line, QStringLiteral("x"));
+  EXPECT_EQ(form.field.text(), "0123456789");
+  QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Backspace, QString(), Qt::NoModifier);
+  EXPECT_EQ(form.field.text(), "012345678");
+
+  // A change the handler makes comes back to the widget.
+  form.field.onChange = [this] {
+    if (form.field.text() == "x") form.field.setText("y");
+  };
+  line->clear();
+  form.field.setText("");
+  typeInto(line, QStringLiteral("x"));
+  EXPECT_EQ(line->text(), QStringLiteral("y"));
+}
+
+TEST_F(QtToolkitTest, EnterClicksTheEnabledDefaultButtonOnly) {
+  int clicks = 0;
+  form.ok.onClick = [&] { ++clicks; };
+  press(Qt::Key_Return, QStringLiteral("\r"));
+  form.ok.setEnabled(false);
+  press(Qt::Key_Enter, QStringLiteral("\r"));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtToolkitTest, SpinEditStepsFromTheModelsValueAndLeavingBringsItIntoRange) {
+  auto* spin = widget<QAbstractSpinBox>("spin");
+  ASSERT_NE(spin, nullptr);
+  form.spin.setText("abc");
+  EXPECT_EQ(spin->text(), QStringLiteral("abc"));
+  spin->stepBy(1);
+  EXPECT_EQ(form.spin.text(), "2");
+  spin->stepBy(100);
+  EXPECT_EQ(form.spin.text(), "10");
+
+  form.spin.setText("50");
+  QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(spin, &leaving);
+  EXPECT_EQ(form.spin.text(), "10");
+  EXPECT_EQ(spin->text(), QStringLiteral("10"));
+}
+
+TEST_F(QtToolkitTest, RadioButtonMarksAreTheModels) {
+  auto* first = widget<QRadioButton>("first");
+  auto* second = widget<QRadioButton>("second");
+  int clicks = 0;
+  form.first.onClick = [&] { ++clicks; };
+  first->click();
+  first->click();
+  EXPECT_TRUE(first->isChecked());
+  EXPECT_EQ(clicks, 1);
+  second->click();
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_TRUE(second->isChecked());
+  EXPECT_TRUE(form.second.checked());
+}
+
+TEST_F(QtToolkitTest, DisplayKeepsOneStyledCentredParagraphPerLine) {
+  auto* box = widget<QTextEdit>("display");
+  ASSERT_NE(box, nullptr);
+  auto texts = [box] {
+    std::vector<std::string> lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+      lines.push_back(block.text().toStdString());
+    return lines;
+  };
+  form.display.setCurrentColor(ui::rgb(200, 0, 0));
+  form.display.setCurrentFont({"Serif", 14, {.bold = true}});
+  form.display.append(cp("первая"));
+  form.display.setCurrentColor(ui::rgb(0, 0, 200));
+  form.display.setCurrentFont({"Sans", 9, {.italic = true}});
+  form.display.append("second");
+  form.display.append("third");
+
+  const QTextBlock first = box->document()->begin();
+  EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  const QTextCharFormat style = first.begin().fragment().charFormat();
+  EXPECT_EQ(style.foreground().color(), QColor(200, 0, 0));
+  EXPECT_EQ(style.font().pointSize(), 14);
+  EXPECT_TRUE(style.font().bold());
+  const QTextCharFormat secondStyle = first.next().begin().fragment().charFormat();
+  EXPECT_EQ(secondStyle.foreground().color(), QColor(0, 0, 200));
+  EXPECT_TRUE(secondStyle.font().italic());
+
+  form.display.remove(1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"первая", "third"}));
+  form.display.remove(1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"первая"}));
+  form.display.remove(0);
+  form.display.append("again");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"again"}));
+  form.display.clear();
+  EXPECT_EQ(texts(), (std::vector<std::string>{""}));
+}
+
+TEST_F(QtToolkitTest, CurrentAttributesApplyToTheUsersSelection) {
+  auto* box = widget<QTextEdit>("display");
+  form.display.append("selected");
+  QTextCursor selection(box->document());
+  selection.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  box->setTextCursor(selection);
+  form.display.setCurrentColor(ui::rgb(0, 128, 0));
+  EXPECT_EQ(box->document()->begin().begin().fragment().charFormat().foreground().color(), QColor(0, 128, 0));
+}
+
+TEST_F(QtToolkitTest, ClosingByTheWindowSystemGoesThroughTheModel) {
+  auto& dialog = application.createForm<Dialog>();
+  dialog.show();
+  int systemCloses = 0;
+  dialog.onSystemClose = [&] { ++systemCloses; };
+  platform.windowOf(dialog)->close();
+  EXPECT_EQ(systemCloses, 1);
+  EXPECT_TRUE(platform.windowOf(dialog)->isVisible());
+
+  dialog.onSystemClose = nullptr;
+  platform.windowOf(dialog)->close();
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_FALSE(platform.windowOf(dialog)->isVisible());
+
+  form.setEnabled(false);
+  window()->close();
+  EXPECT_FALSE(application.terminated());
+  form.setEnabled(true);
+  window()->close();
+  EXPECT_TRUE(application.terminated());
+  EXPECT_FALSE(window()->isVisible());
+}
+
+std::string waveFile() {
+  std::string bytes;
+  auto word = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  const std::string samples(16, '\x80');
+  bytes += "RIFF";
+  word(36 + samples.size(), 4);
+  bytes += "WAVEfmt ";
+  word(16, 4);
+  word(1, 2);     // PCM
+  word(1, 2);     // mono
+  word(8000, 4);  // samples per second
+  word(8000, 4);  // bytes per second
+  word(1, 2);     // block align
+  word(8, 2);     // bits per sample
+  bytes += "data";
+  word(samples.size(), 4);
+  return bytes + samples;
+}
+
+TEST_F(QtToolkitTest, OnlyAReadableWaveFileOpens) {
+  files.writeBytes("Sound\\Good.wav", waveFile());
+  files.writeBytes("Sound\\Short.wav", "RIFF");
+  ui::SoundPlayer good(form, "good", "Sound\\good.WAV");
+  EXPECT_NO_THROW(good.open());
+  for (const char* name : {"Sound\\Short.wav", "Sound\\Missing.wav"}) {
+    SCOPED_TRACE(name);
+    ui::SoundPlayer player(form, "player", name);
+    try {
+      player.open();
+      ADD_FAILURE() << "opened";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.what(), std::string("Cannot play sound file ") + name);
+    }
+  }
+}
+
+TEST(RegionalFormats, LongTimeLosesOnlyItsTimeZone) {
+  static const struct Case {
+    const char* name;
+    const char16_t* format;
+    const char16_t* expected;
+  } cases[] = {
+      {"zone at the end", u"HH:mm:ss t", u"HH:mm:ss"},
+      {"zone in the middle", u"h:mm:ss t AP", u"h:mm:ss AP"},
+      {"quoted t kept", u"HH' ч 't mm", u"HH' ч ' mm"},
+      {"no zone", u"HH:mm:ss", u"HH:mm:ss"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::qt::withoutTimeZone(QString::fromUtf16(c.format)), QString::fromUtf16(c.expected));
+  }
+  EXPECT_EQ(ui::qt::longTimeText(QLocale(QLocale::Russian), QTime(9, 44, 17)), QStringLiteral("09:44:17"));
+  EXPECT_EQ(ui::qt::shortDateText(QLocale(QLocale::Russian), QDate(2026, 12, 18)), QStringLiteral("18.12.2026"));
+}
+
+TEST(FontChooser, OffersTheSizesTheLimitsAllow) {
+  static const struct Case {
+    const char* name;
+    ui::FontLimits limits;
+    std::vector<int> sizes;
+  } cases[] = {
+      {"one size", {8, 8}, {8}},
+      {"a range", {10, 13}, {10, 11, 12, 13}},
+      {"any", {0, 0}, {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}},
+      {"any up to", {0, 11}, {6, 7, 8, 9, 10, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::qt::offeredSizes(c.limits), c.sizes);
+  }
+}
+
+}  // namespace
+}  // namespace lormika::test

@@ -1,0 +1,90 @@
+#include "ui/qt/button_peers.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ui/qt/conversions.h"
+
+namespace lormika::ui::qt {
+
+namespace {
+
+QAbstractButton* makeButton(Button::Kind kind, QWidget* parent) {
+  if (kind == Button::Kind::Push) return new QPushButton(parent);
+  auto* flat = new QToolButton(parent);
+  flat->setAutoRaise(true);
+  flat->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  flat->setFocusPolicy(Qt::NoFocus);
+  return flat;
+}
+
+void applyCaption(QAbstractButton& widget, const std::string& caption) {
+  const QString text = toQString(caption);
+  if (widget.text() != text) widget.setText(text);
+}
+
+}  // namespace
+
+ButtonPeer::ButtonPeer(Button& button, QWidget* parent)
+    : ControlPeer(button, {std::nullopt, QPalette::ButtonText}),
+      button_(button),
+      widget_(makeButton(button.kind(), parent)) {
+  attach(widget_);
+  applyCaption(*widget_, button_.caption());
+  connect(widget_, &QAbstractButton::clicked, this, [this] { handle([this] { button_.click(); }); });
+}
+
+void ButtonPeer::changed(Change what) {
+  if (what == Change::Caption)
+    applyCaption(*widget_, button_.caption());
+  else
+    ControlPeer::changed(what);
+}
+
+CheckBoxPeer::CheckBoxPeer(CheckBox& box, QWidget* parent)
+    : ControlPeer(box, {std::nullopt, QPalette::WindowText}), box_(box), widget_(new QCheckBox(parent)) {
+  attach(widget_);
+  applyCaption(*widget_, box_.caption());
+  applyChecked();
+  connect(widget_, &QCheckBox::clicked, this, [this](bool checked) {
+    handle([this, checked] { box_.setChecked(checked); });
+    applyChecked();
+  });
+}
+
+void CheckBoxPeer::changed(Change what) {
+  if (what == Change::Checked)
+    applyChecked();
+  else
+    ControlPeer::changed(what);
+}
+
+void CheckBoxPeer::applyChecked() {
+  if (widget_->isChecked() != box_.checked()) widget_->setChecked(box_.checked());
+}
+
+RadioButtonPeer::RadioButtonPeer(RadioButton& radio, QWidget* parent)
+    : ControlPeer(radio, {std::nullopt, QPalette::WindowText}), radio_(radio), widget_(new QRadioButton(parent)) {
+  // The model unchecks the other buttons of the group.
+  widget_->setAutoExclusive(false);
+  attach(widget_);
+  applyCaption(*widget_, radio_.caption());
+  applyChecked();
+  connect(widget_, &QRadioButton::clicked, this, [this] {
+    handle([this] { radio_.setChecked(true); });
+    applyChecked();
+  });
+}
+
+void RadioButtonPeer::changed(Change what) {
+  if (what == Change::Checked)
+    applyChecked();
+  else
+    ControlPeer::changed(what);
+}
+
+void RadioButtonPeer::applyChecked() {
+  if (widget_->isChecked() != radio_.checked()) widget_->setChecked(radio_.checked());
+}
+
+}  // namespace lormika::ui::qt

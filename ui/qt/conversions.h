@@ -1,0 +1,37 @@
+#pragma once
+// Conversions between the model's values and Qt's: Windows-1251 text and
+// QString, colours (0x00BBGGRR) and QColor, fonts, rectangles and mouse
+// pointer shapes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+#include "ui/types.h"
+
+namespace lormika::ui::qt {
+
+QString toQString(std::string_view cp1251);
+// The Windows-1251 form of a text, or nothing when it holds a character the
+// code page cannot hold.
+std::optional<std::string> toModelText(const QString& text);
+// True when every character of the text has a Windows-1251 form.
+bool representable(const QString& text);
+
+QColor toQColor(Color color);
+Color toModelColor(const QColor& color);
+
+QFont toQFont(const Font& font);
+QRect toQRect(const Rect& rect);
+Rect toModelRect(const QRect& rect);
+
+// The shape that stands for a pointer the program asks for.
+Qt::CursorShape toCursorShape(Cursor cursor);
+
+}  // namespace lormika::ui::qt

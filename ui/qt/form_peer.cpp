@@ -1,0 +1,251 @@
+#include "ui/qt/form_peer.h"
+
+#include <functional>
+#include <map>
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWindow>
+
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/qt/button_peers.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/edit_peers.h"
+#include "ui/qt/rich_display_peer.h"
+#include "ui/qt/static_peers.h"
+#include "ui/qt/virtual_keys.h"
+
+namespace lormika::ui::qt {
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags) {}
+
+  // Creates the window-system window without making the widget native:
+  // winId() would, and would turn the owner's children native too.
+  using QWidget::create;
+
+  std::function<void()> onClose;
+  std::function<bool()> onEnter;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    // The model decides whether the window goes: it hides it itself.
+    event->ignore();
+    if (onClose) onClose();
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && onEnter && onEnter()) {
+      event->accept();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+};
+
+namespace {
+
+Qt::WindowFlags windowFlags(const Form& form) {
+  // No maximise box: the windows keep the size the program gives them.
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (!form.hasSystemMenu) return flags | Qt::Dialog;
+  flags |= Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.hasMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+Button* defaultButton(const Form& form) {
+  for (Component* component : form.components()) {
+    auto* button = dynamic_cast<Button*>(component);
+    if (button != nullptr && button->isDefault()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FormPeer::FormPeer(Form& form, QWidget* owner)
+    : form_(form), window_(std::make_unique<FormWindow>(owner, windowFlags(form))) {
+  window_->setObjectName(toQString(form_.name()));
+  window_->setAttribute(Qt::WA_QuitOnClose, false);
+  if (!form_.menu().empty()) {
+    menuBar_ = new QMenuBar(window_.get());
+    for (MenuItem* entry : form_.menu()) MenuItemPeer::build(*entry, menuBar_, nullptr, menuPeers_);
+    menuHeight_ = menuBar_->sizeHint().height();
+  }
+  client_ = new QWidget(window_.get());
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setAutoFillBackground(true);
+  buildComponents();
+
+  window_->setWindowTitle(toQString(form_.caption()));
+  window_->setEnabled(form_.enabled());
+  applyColor();
+  applyGeometry();
+  window_->onClose = [this] { systemClose(); };
+  window_->onEnter = [this] { return pressEnter(); };
+  // The key hook watches the window object itself: a key press reaches it
+  // once, before Qt hands it to the focus widget and its parents.
+  window_->create();
+  window_->windowHandle()->installEventFilter(this);
+  applyVisible();
+}
+
+FormPeer::~FormPeer() {
+  window_->onClose = nullptr;
+  window_->onEnter = nullptr;
+}
+
+QWidget* FormPeer::window() const { return window_.get(); }
+
+void FormPeer::buildComponents() {
+  std::map<const Control*, QWidget*> widgets;
+  for (Component* component : form_.components()) {
+    auto* control = dynamic_cast<Control*>(component);
+    if (control == nullptr) continue;
+    const auto parentWidget = widgets.find(control->parent());
+    QWidget* parent = parentWidget != widgets.end() ? parentWidget->second : client_;
+    std::unique_ptr<ControlPeer> peer;
+    if (auto* edit = dynamic_cast<Edit*>(control))
+      peer = std::make_unique<EditPeer>(*edit, parent);
+    else if (auto* spin = dynamic_cast<SpinEdit*>(control))
+      peer = std::make_unique<SpinEditPeer>(*spin, parent);
+    else if (auto* combo = dynamic_cast<ComboBox*>(control))
+      peer = std::make_unique<ComboBoxPeer>(*combo, parent);
+    else if (auto* button = dynamic_cast<Button*>(control))
+      peer = std::make_unique<ButtonPeer>(*button, parent);
+    else if (auto* box = dynamic_cast<CheckBox*>(control))
+      peer = std::make_unique<CheckBoxPeer>(*box, parent);
+    else if (auto* radio = dynamic_cast<RadioButton*>(control))
+      peer = std::make_unique<RadioButtonPeer>(*radio, parent);
+    else if (auto* display = dynamic_cast<RichDisplay*>(control))
+      peer = std::make_unique<RichDisplayPeer>(*display, parent);
+    else if (auto* memo = dynamic_cast<Memo*>(control))
+      peer = std::make_unique<MemoPeer>(*memo, parent);
+    else if (auto* bar = dynamic_cast<StatusBar*>(control))
+      peer = std::make_unique<StatusBarPeer>(*bar, parent);
+    else if (auto* label = dynamic_cast<Label*>(control))
+      peer = std::make_unique<LabelPeer>(*label, parent);
+    else if (auto* image = dynamic_cast<Image*>(control))
+      peer = std::make_unique<ImagePeer>(*image, parent);
+    else if (auto* group = dynamic_cast<GroupBox*>(control))
+      peer = std::make_unique<GroupBoxPeer>(*group, parent);
+    else if (auto* panel = dynamic_cast<Panel*>(control))
+      peer = std::make_unique<PanelPeer>(*panel, parent);
+    else
+      continue;
+    widgets[control] = peer->widget();
+    control->setPeer(peer.get());
+    peers_.push_back(std::move(peer));
+  }
+}
+
+void FormPeer::changed(Change what) {
+  switch (what) {
+    case Change::Caption: {
+      const QString caption = toQString(form_.caption());
+      if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
+      break;
+    }
+    case Change::Geometry:
+      applyGeometry();
+      break;
+    case Change::WindowState:
+      applyWindowState();
+      break;
+    case Change::Visible:
+      applyVisible();
+      break;
+    case Change::Enabled:
+      if (window_->isEnabled() != form_.enabled()) window_->setEnabled(form_.enabled());
+      break;
+    case Change::Color:
+      applyColor();
+      break;
+    default:
+      break;
+  }
+}
+
+void FormPeer::applyGeometry() {
+  const Rect& outer = form_.bounds();
+  const QSize client(form_.clientWidth(), form_.clientHeight());
+  const QSize size(client.width(), client.height() + menuHeight_);
+  if (form_.windowState() == WindowState::Normal) {
+    if (window_->minimumSize() != size || window_->maximumSize() != size) window_->setFixedSize(size);
+  } else if (window_->size() != size) {
+    window_->resize(size);
+  }
+  if (window_->pos() != QPoint(outer.left, outer.top)) window_->move(outer.left, outer.top);
+  if (menuBar_ != nullptr && menuBar_->geometry() != QRect(0, 0, size.width(), menuHeight_))
+    menuBar_->setGeometry(0, 0, size.width(), menuHeight_);
+  if (client_->geometry() != QRect(QPoint(0, menuHeight_), client)) client_->setGeometry(QRect(QPoint(0, menuHeight_), client));
+}
+
+void FormPeer::applyWindowState() {
+  if (form_.windowState() == WindowState::Maximized) {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    applyGeometry();
+    if (form_.visible()) window_->showMaximized();
+  } else {
+    if (form_.visible()) window_->showNormal();
+    applyGeometry();
+  }
+}
+
+void FormPeer::applyVisible() {
+  if (form_.visible() == window_->isVisible()) return;
+  if (!form_.visible()) {
+    window_->hide();
+    return;
+  }
+  if (form_.windowState() == WindowState::Maximized)
+    window_->showMaximized();
+  else
+    window_->show();
+  window_->activateWindow();
+}
+
+void FormPeer::applyColor() {
+  const QColor color = toQColor(form_.color());
+  if (client_->palette().color(QPalette::Window) == color) return;
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, color);
+  client_->setPalette(palette);
+}
+
+void FormPeer::systemClose() {
+  // A disabled window takes no input, its close box included.
+  if (!form_.enabled()) return;
+  form_.application().handleEvent([this] {
+    if (form_.onSystemClose)
+      form_.onSystemClose();
+    else
+      form_.close();
+  });
+}
+
+bool FormPeer::pressEnter() {
+  Button* button = defaultButton(form_);
+  if (button == nullptr) return false;
+  if (button->enabled() && button->visible()) form_.application().handleEvent([button] { button->click(); });
+  return true;
+}
+
+bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || watched != window_->windowHandle() || !form_.enabled()) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  const int virtualKey = virtualKeyOf(key);
+  if (form_.application().keyDown(virtualKey)) return true;
+  MenuItem* item = shortcutItem(form_, shortcutOf(key, virtualKey));
+  if (item == nullptr || !item->enabled()) return false;
+  form_.application().handleEvent([item] { item->click(); });
+  return true;
+}
+
+}  // namespace lormika::ui::qt

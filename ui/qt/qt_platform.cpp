@@ -1,0 +1,137 @@
+#include "ui/qt/qt_platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <xcb/xcb.h>
+
+#include "ui/application.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/font_chooser.h"
+#include "ui/qt/form_peer.h"
+#include "ui/qt/regional_formats.h"
+#include "ui/sound_player.h"
+#include "ui/timer.h"
+
+namespace lormika::ui::qt {
+
+namespace {
+
+// The resolution of the timers the program was written for.
+constexpr int kTimerResolution = 15;
+
+std::string modelText(const QString& text) {
+  if (auto converted = toModelText(text)) return *converted;
+  std::string fallback;
+  for (const QChar c : text) fallback += toModelText(QString(c)).value_or("?");
+  return fallback;
+}
+
+// Sends what Qt has queued for the X server, without handling any event.
+void flushWindowSystem() {
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+QtPlatform::QtPlatform(std::filesystem::path workingFolder)
+    : folder_(std::move(workingFolder)), random_(clockSeed()) {
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtPlatform::~QtPlatform() {
+  timers_.clear();
+  // Secondary windows are owned by the main window: they go first.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+std::uint64_t QtPlatform::clockSeed() {
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+  const auto system = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<std::uint64_t>(steady) ^ (static_cast<std::uint64_t>(system) << 1);
+}
+
+std::string QtPlatform::shortDate() { return modelText(shortDateText(QLocale::system(), QDate::currentDate())); }
+
+std::string QtPlatform::longTime() { return modelText(longTimeText(QLocale::system(), QTime::currentTime())); }
+
+void QtPlatform::timerChanged(Timer& timer) {
+  auto& qtimer = timers_[&timer];
+  if (!qtimer) {
+    qtimer = std::make_unique<QTimer>();
+    QObject::connect(qtimer.get(), &QTimer::timeout, qtimer.get(),
+                     [&timer] { timer.application().handleEvent([&timer] { timer.fire(); }); });
+  }
+  if (timer.enabled() && timer.interval() > 0)
+    qtimer->start(std::max(timer.interval(), kTimerResolution));
+  else
+    qtimer->stop();
+}
+
+void QtPlatform::timerRemoved(Timer& timer) { timers_.erase(&timer); }
+
+void QtPlatform::openSound(const SoundPlayer& player) {
+  if (!isWaveFile(folder_.resolve(player.fileName()))) throw cannotPlaySound(player.fileName());
+}
+
+void QtPlatform::playSound(const SoundPlayer& player) { sound_.play(folder_.resolve(player.fileName())); }
+
+std::optional<Color> QtPlatform::chooseColor(Color initial) {
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent());
+  if (!chosen.isValid()) return std::nullopt;
+  return toModelColor(chosen);
+}
+
+std::optional<Font> QtPlatform::chooseFont(const Font& initial, const FontLimits& limits) {
+  return chooseFontModal(dialogParent(), initial, limits);
+}
+
+void QtPlatform::showError(const std::string& title, const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, toQString(title), toQString(message), QMessageBox::Ok, dialogParent());
+  box.exec();
+}
+
+void QtPlatform::setCursor(Cursor cursor) {
+  if (cursor == Cursor::Default) {
+    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+    return;
+  }
+  QGuiApplication::setOverrideCursor(toCursorShape(cursor));
+  // The busy pointer is for work that keeps the event loop waiting.
+  flushWindowSystem();
+}
+
+Color QtPlatform::windowTextColor() { return toModelColor(QApplication::palette().color(QPalette::WindowText)); }
+
+Rect QtPlatform::workArea() { return toModelRect(QGuiApplication::primaryScreen()->availableGeometry()); }
+
+void QtPlatform::flushDisplay() {
+  flushWindowSystem();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void QtPlatform::formCreated(Form& form) {
+  QWidget* owner = forms_.empty() ? nullptr : forms_.front()->window();
+  auto peer = std::make_unique<FormPeer>(form, owner);
+  form.setPeer(peer.get());
+  forms_.push_back(std::move(peer));
+}
+
+void QtPlatform::quit() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+
+QWidget* QtPlatform::windowOf(const Form& form) const {
+  for (const auto& peer : forms_) {
+    if (&peer->form() == &form) return peer->window();
+  }
+  return nullptr;
+}
+
+}  // namespace lormika::ui::qt

@@ -1,0 +1,120 @@
+#include "ui/qt/rich_display_peer.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/qt/conversions.h"
+
+namespace lormika::ui::qt {
+
+namespace {
+
+QTextCharFormat charFormat(Color color, const Font& font) {
+  QTextCharFormat format;
+  format.setForeground(toQColor(color));
+  format.setFont(toQFont(font), QTextCharFormat::FontPropertiesAll);
+  return format;
+}
+
+QTextBlockFormat lineFormat() {
+  QTextBlockFormat format;
+  format.setAlignment(Qt::AlignHCenter);
+  return format;
+}
+
+}  // namespace
+
+RichDisplayPeer::RichDisplayPeer(RichDisplay& display, QWidget* parent)
+    : ControlPeer(display, {QPalette::Base, std::nullopt}), display_(display), box_(new QTextEdit(parent)) {
+  box_->setReadOnly(true);
+  box_->setUndoRedoEnabled(false);
+  box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  attach(box_);
+  for (const StyledLine& line : display_.lines()) appendLine(line);
+  QScrollBar* bar = box_->verticalScrollBar();
+  // The document lays itself out after an append; the range grows then.
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+    if (followEnd_) bar->setValue(bar->maximum());
+  });
+  connect(bar, &QScrollBar::actionTriggered, this, [this, bar] {
+    followEnd_ = bar->sliderPosition() >= bar->maximum();
+  });
+}
+
+void RichDisplayPeer::changed(Change what) {
+  switch (what) {
+    case Change::LineAppended:
+      appendLine(display_.lines().back());
+      followEnd_ = true;
+      scrollToEnd();
+      break;
+    case Change::LineRemoved:
+      removeLine(display_.removedIndex());
+      break;
+    case Change::LinesCleared:
+      box_->document()->clear();
+      shown_ = 0;
+      break;
+    case Change::CurrentAttributes:
+      applySelectionAttributes();
+      break;
+    default:
+      ControlPeer::changed(what);
+  }
+}
+
+void RichDisplayPeer::appendLine(const StyledLine& line) {
+  QTextCursor cursor(box_->document());
+  cursor.movePosition(QTextCursor::End);
+  const QTextCharFormat format = charFormat(line.color, line.font);
+  if (shown_ == 0) {
+    cursor.setBlockFormat(lineFormat());
+    cursor.setBlockCharFormat(format);
+  } else {
+    cursor.insertBlock(lineFormat(), format);
+  }
+  // A line break inside the text would split one line into two paragraphs.
+  QString text = toQString(line.text);
+  for (const QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)}) text.replace(breakChar, u' ');
+  cursor.insertText(text, format);
+  ++shown_;
+}
+
+void RichDisplayPeer::removeLine(int index) {
+  if (index < 0 || index >= shown_) return;
+  QTextDocument* document = box_->document();
+  if (shown_ == 1) {
+    document->clear();
+    shown_ = 0;
+    return;
+  }
+  const QTextBlock block = document->findBlockByNumber(index);
+  QTextCursor cursor(document);
+  if (index + 1 < shown_) {
+    // The paragraph with the break after it.
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+  } else {
+    // The last paragraph with the break before it.
+    cursor.setPosition(block.previous().position() + block.previous().length() - 1);
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+  }
+  cursor.removeSelectedText();
+  --shown_;
+}
+
+void RichDisplayPeer::applySelectionAttributes() {
+  QTextCursor selection = box_->textCursor();
+  if (!selection.hasSelection()) return;
+  selection.mergeCharFormat(charFormat(display_.currentColor(), display_.currentFont()));
+}
+
+void RichDisplayPeer::scrollToEnd() {
+  QScrollBar* bar = box_->verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+}  // namespace lormika::ui::qt

@@ -1,0 +1,30 @@
+#pragma once
+// Short wave sounds. Each play gets an effect of its own, so sounds that
+// follow each other quickly overlap instead of cutting each other off; an
+// effect is deleted once it has finished. Without a sound output the
+// program stays silent: one warning, and playing never blocks.
+
+#include <filesystem>
+
+#include <QObject>
+
+namespace lormika::ui::qt {
+
+// True when the file can be read and starts as a RIFF/WAVE file.
+bool isWaveFile(const std::filesystem::path& path);
+
+class SoundOutput {
+ public:
+  // REQUIRES: a QGuiApplication exists.
+  SoundOutput();
+
+  void play(const std::filesystem::path& path);
+
+ private:
+  bool available_;
+  bool warned_ = false;
+  // The parent of the playing effects.
+  QObject effects_;
+};
+
+}  // namespace lormika::ui::qt

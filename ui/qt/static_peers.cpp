@@ -1,0 +1,121 @@
+#include "ui/qt/static_peers.h"
+
+#include <QPixmap>
+#include <QScrollBar>
+
+#include "ui/qt/conversions.h"
+
+namespace lormika::ui::qt {
+
+PanelPeer::PanelPeer(Panel& panel, QWidget* parent) : ControlPeer(panel) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  attach(frame);
+}
+
+GroupBoxPeer::GroupBoxPeer(GroupBox& group, QWidget* parent) : ControlPeer(group, {std::nullopt, QPalette::WindowText}) {
+  attach(new QGroupBox(toQString(group.caption()), parent));
+}
+
+LabelPeer::LabelPeer(Label& label, QWidget* parent)
+    : ControlPeer(label, {std::nullopt, QPalette::WindowText}), label_(label), text_(new QLabel(parent)) {
+  text_->setTextFormat(Qt::PlainText);
+  text_->setAlignment(label_.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+  text_->setWordWrap(label_.wordWrap);
+  attach(text_);
+  applyCaption();
+}
+
+void LabelPeer::changed(Change what) {
+  if (what == Change::Caption)
+    applyCaption();
+  else
+    ControlPeer::changed(what);
+}
+
+void LabelPeer::applyCaption() {
+  const QString text = toQString(label_.caption());
+  if (text_->text() != text) text_->setText(text);
+}
+
+ImagePeer::ImagePeer(Image& image, QWidget* parent) : ControlPeer(image), image_(image), picture_(new QLabel(parent)) {
+  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  attach(picture_);
+  applyPicture();
+}
+
+void ImagePeer::changed(Change what) {
+  if (what == Change::Picture)
+    applyPicture();
+  else
+    ControlPeer::changed(what);
+}
+
+void ImagePeer::applyPicture() {
+  QPixmap pixmap;
+  const std::string& bytes = image_.picture();
+  if (!bytes.empty())
+    pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+  picture_->setPixmap(pixmap);
+}
+
+MemoPeer::MemoPeer(Memo& memo, QWidget* parent)
+    : ControlPeer(memo, {QPalette::Base, QPalette::Text}), memo_(memo), box_(new QPlainTextEdit(parent)) {
+  box_->setReadOnly(true);
+  box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  attach(box_);
+  applyLines();
+}
+
+void MemoPeer::changed(Change what) {
+  if (what == Change::Text)
+    applyLines();
+  else
+    ControlPeer::changed(what);
+}
+
+void MemoPeer::applyLines() {
+  QStringList lines;
+  for (const std::string& line : memo_.lines()) lines.push_back(toQString(line));
+  const QString text = lines.join(u'\n');
+  if (box_->toPlainText() != text) box_->setPlainText(text);
+}
+
+StatusBarPeer::StatusBarPeer(StatusBar& bar, QWidget* parent)
+    : ControlPeer(bar), bar_(bar), row_(new QFrame(parent)) {
+  int left = 0;
+  for (const StatusBar::Panel& panel : bar_.panels()) {
+    auto* label = new QLabel(row_);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(2);
+    label->setGeometry(left, 2, panel.width - 2, bar_.bounds().height - 2);
+    left += panel.width;
+    panels_.push_back(label);
+  }
+  attach(row_);
+  applyTexts();
+}
+
+void StatusBarPeer::changed(Change what) {
+  if (what == Change::Text) {
+    applyTexts();
+    return;
+  }
+  ControlPeer::changed(what);
+  if (what == Change::Geometry) {
+    for (QLabel* panel : panels_) panel->resize(panel->width(), bar_.bounds().height - 2);
+  }
+}
+
+void StatusBarPeer::applyTexts() {
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    const QString text = toQString(bar_.panelText(static_cast<int>(i)));
+    if (panels_[i]->text() != text) panels_[i]->setText(text);
+  }
+}
+
+}  // namespace lormika::ui::qt
