@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the programs in Release, prepares the working folder from the shipped
-# data on first run (never overwriting what is there: what the program has
-# learned is the user's), and starts the program in it.
+# Builds the programs in Release and starts one in the user's working folder,
+# which the launcher prepares from the shipped data on first run.
 # Usage: ./run.sh [lormika|lormcfg]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -11,10 +10,4 @@ install_packages build
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" -j"$(nproc)"
 
-workdir="${XDG_DATA_HOME:-$HOME/.local/share}/lormika"
-mkdir -p "$workdir"
-cp -r -n "$here/build/data/." "$workdir/"
-
-program="${1:-lormika}"
-cd "$workdir"
-exec "$here/build/bin/$program"
+exec "$here/build/bin/lormika-launch" "${1:-lormika}"
