@@ -192,5 +192,25 @@ TEST_F(QtChatWindowTest, ProgramMayWriteMoreThanTheUserMayType) {
   EXPECT_EQ(input->text().size(), 255);
 }
 
+TEST_F(QtChatWindowTest, SecondaryWindowTakesInputWhileTheMainWindowWaitsForIt) {
+  int talks = 0;
+  form().Talk.onClick = [&] { ++talks; };
+  typeInto(widget<QLineEdit>("Input"), QStringLiteral("да"));
+  poll();
+  application.handleEvent([this] { form().N12.click(); });
+  QWidget* about = platform.windowOf(program->Form3);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_TRUE(about->isEnabled());
+  EXPECT_EQ(about->windowHandle()->transientParent(), window()->windowHandle());
+  pressEnter();
+  EXPECT_EQ(talks, 0);
+
+  // Closed by the window system, it gives the main window back.
+  about->close();
+  EXPECT_FALSE(about->isVisible());
+  pressEnter();
+  EXPECT_EQ(talks, 1);
+}
+
 }  // namespace
 }  // namespace lormika::test

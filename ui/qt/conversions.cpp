@@ -1,5 +1,7 @@
 #include "ui/qt/conversions.h"
 
+#include <QFontInfo>
+
 #include "base/cp1251.h"
 
 namespace lormika::ui::qt {
@@ -34,6 +36,11 @@ QFont toQFont(const Font& font) {
   result.setItalic(font.style.italic);
   result.setUnderline(font.style.underline);
   result.setStrikeOut(font.style.strikeOut);
+  // The program's fonts are those of Windows. Where this machine lacks one,
+  // its substitute is set narrower, about as wide as the original, so that
+  // captions still fit the controls laid out for it.
+  const QFontInfo substitute(result);
+  if (substitute.family() != result.family() && !substitute.fixedPitch()) result.setStretch(QFont::SemiCondensed);
   return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Conversions between the model's values and Qt's: Windows-1251 text and
-// QString, colours (0x00BBGGRR) and QColor, fonts, rectangles and mouse
-// pointer shapes.
+// QString, colours (0x00BBGGRR) and QColor, fonts (a family this machine
+// lacks is drawn in a narrower substitute), rectangles and mouse pointer
+// shapes.
 
 #include <optional>
 #include <string>

@@ -21,10 +21,10 @@ namespace lormika::ui::qt {
 
 class FormWindow : public QWidget {
  public:
-  FormWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags) {}
+  explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
 
   // Creates the window-system window without making the widget native:
-  // winId() would, and would turn the owner's children native too.
+  // winId() would.
   using QWidget::create;
 
   std::function<void()> onClose;
@@ -58,6 +58,24 @@ Qt::WindowFlags windowFlags(const Form& form) {
   return flags;
 }
 
+bool isInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
 Button* defaultButton(const Form& form) {
   for (Component* component : form.components()) {
     auto* button = dynamic_cast<Button*>(component);
@@ -69,7 +87,7 @@ Button* defaultButton(const Form& form) {
 }  // namespace
 
 FormPeer::FormPeer(Form& form, QWidget* owner)
-    : form_(form), window_(std::make_unique<FormWindow>(owner, windowFlags(form))) {
+    : form_(form), window_(std::make_unique<FormWindow>(windowFlags(form))) {
   window_->setObjectName(toQString(form_.name()));
   window_->setAttribute(Qt::WA_QuitOnClose, false);
   if (!form_.menu().empty()) {
@@ -83,7 +101,7 @@ FormPeer::FormPeer(Form& form, QWidget* owner)
   buildComponents();
 
   window_->setWindowTitle(toQString(form_.caption()));
-  window_->setEnabled(form_.enabled());
+  applyEnabled();
   applyColor();
   applyGeometry();
   window_->onClose = [this] { systemClose(); };
@@ -92,6 +110,9 @@ FormPeer::FormPeer(Form& form, QWidget* owner)
   // once, before Qt hands it to the focus widget and its parents.
   window_->create();
   window_->windowHandle()->installEventFilter(this);
+  // Owned by the main window in the window system only: a child widget
+  // would be disabled with it while it waits for the secondary window.
+  if (owner != nullptr) window_->windowHandle()->setTransientParent(owner->windowHandle());
   applyVisible();
 }
 
@@ -161,7 +182,7 @@ void FormPeer::changed(Change what) {
       applyVisible();
       break;
     case Change::Enabled:
-      if (window_->isEnabled() != form_.enabled()) window_->setEnabled(form_.enabled());
+      applyEnabled();
       break;
     case Change::Color:
       applyColor();
@@ -237,8 +258,15 @@ bool FormPeer::pressEnter() {
   return true;
 }
 
+void FormPeer::applyEnabled() {
+  // The menu's access keys reach the menu bar without passing the window.
+  if (menuBar_ != nullptr && menuBar_->isEnabled() != form_.enabled()) menuBar_->setEnabled(form_.enabled());
+}
+
 bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || watched != window_->windowHandle() || !form_.enabled()) return false;
+  if (watched != window_->windowHandle()) return false;
+  if (!form_.enabled()) return isInput(*event);
+  if (event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const int virtualKey = virtualKeyOf(key);
   if (form_.application().keyDown(virtualKey)) return true;

@@ -8,7 +8,10 @@
 //  - Enter that no control took clicks the form's default button when that
 //    button is enabled;
 //  - closing by the window system runs the form's onSystemClose, or closes
-//    the form (which ends the program for the main window).
+//    the form (which ends the program for the main window);
+//  - a disabled form takes no input but keeps its look, as a window that
+//    waits for a secondary one does; Qt's disabling would grey every
+//    control, and grey text vanishes on the windows' silver.
 
 #include <memory>
 #include <vector>
@@ -45,6 +48,7 @@ class FormPeer : public QObject, public Peer {
   void applyGeometry();
   void applyWindowState();
   void applyVisible();
+  void applyEnabled();
   void applyColor();
   void systemClose();
   bool pressEnter();

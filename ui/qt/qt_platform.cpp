@@ -49,7 +49,7 @@ QtPlatform::QtPlatform(std::filesystem::path workingFolder)
 
 QtPlatform::~QtPlatform() {
   timers_.clear();
-  // Secondary windows are owned by the main window: they go first.
+  // Secondary windows first: they are transient for the main window.
   while (!forms_.empty()) forms_.pop_back();
 }
 
