@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
@@ -14,6 +17,12 @@
 int main(int argc, char* argv[]) {
   using namespace lormika;
   QApplication qtApplication(argc, argv);
+  // Qt's own dialogs (the colour chooser, the buttons of the error box) in
+  // the user's language.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   ui::qt::QtPlatform platform(std::filesystem::current_path());
   ui::Application application(platform, utf8ToCp1251(chat::applicationTitleUtf8()));
   try {

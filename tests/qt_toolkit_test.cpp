@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -323,6 +324,20 @@ TEST_F(QtToolkitTest, DisplayKeepsOneStyledCentredParagraphPerLine) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"again"}));
   form.display.clear();
   EXPECT_EQ(texts(), (std::vector<std::string>{""}));
+}
+
+TEST_F(QtToolkitTest, DisplayShowsItsEndAfterAnAppend) {
+  auto* box = widget<QTextEdit>("display");
+  for (int i = 0; i < 50; ++i) form.display.append("line " + std::to_string(i));
+  QCoreApplication::processEvents();
+  QScrollBar* bar = box->verticalScrollBar();
+  EXPECT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  bar->setValue(0);
+  form.display.append("last");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(QtToolkitTest, CurrentAttributesApplyToTheUsersSelection) {

@@ -46,6 +46,7 @@ class FontChooser : public QDialog {
     style_ = new QListWidget(this);
     for (const StyleChoice& choice : kStyles) style_->addItem(QString::fromUtf16(choice.caption));
     style_->setCurrentRow((initial.style.bold ? 1 : 0) + (initial.style.italic ? 2 : 0));
+    style_->setFixedSize(150, 120);
     layout->addWidget(style_, 1, 1);
 
     size_ = new QListWidget(this);
@@ -53,6 +54,7 @@ class FontChooser : public QDialog {
     const auto nearest = std::lower_bound(sizes_.begin(), sizes_.end(), initial.size);
     size_->setCurrentRow(nearest == sizes_.end() ? static_cast<int>(sizes_.size()) - 1
                                                  : static_cast<int>(nearest - sizes_.begin()));
+    size_->setFixedSize(60, 120);
     layout->addWidget(size_, 1, 2);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
