@@ -16,12 +16,7 @@ QString withoutTimeZone(const QString& format) {
     if (!quoted && c == u't') continue;
     result += c;
   }
-  result = result.simplified();
-  // A zone written in parentheses or after a comma leaves them behind.
-  for (const QString& leftover : {QStringLiteral("()"), QStringLiteral(" ,"), QStringLiteral(",")}) {
-    if (result.endsWith(leftover)) result.chop(leftover.size());
-  }
-  return result.trimmed();
+  return result.simplified();
 }
 
 }  // namespace lormika::ui::qt

@@ -1,7 +1,6 @@
 #include "ui/qt/static_peers.h"
 
 #include <QPixmap>
-#include <QScrollBar>
 
 #include "ui/qt/conversions.h"
 
