@@ -28,6 +28,9 @@ void applyLayout(TForm1& form, const MainLayout& layout) {
   form.EnRus.setLeft(layout.enRusLeft);
   form.Cancel.setLeft(layout.cancelLeft);
   form.Input.setWidth(layout.inputWidth);
+  // The status bar keeps to the bottom edge of the window in both layouts.
+  const int statusHeight = form.SB1.bounds().height;
+  form.SB1.setBounds({0, form.clientHeight() - statusHeight, form.clientWidth(), statusHeight});
 }
 
 // The intro is off only for "No" in any letter case. A Config.ini too short

@@ -415,6 +415,7 @@ TEST_F(DialogueTest, FullScreenFillsTheWorkAreaAndNormalGoesBack) {
   EXPECT_EQ(form().windowState(), ui::WindowState::Maximized);
   EXPECT_EQ(form().bounds(), platform.area);
   EXPECT_EQ(layoutOf(form()), (chat::MainLayout{1276, 932, 1269, 923, 1275, 931, 1187, 1144, 1117, 1113}));
+  EXPECT_EQ(form().SB1.bounds(), (ui::Rect{0, form().clientHeight() - 19, form().clientWidth(), 19}));
 
   choose(form().N40);
   EXPECT_FALSE(form().N40.checked());
@@ -423,6 +424,7 @@ TEST_F(DialogueTest, FullScreenFillsTheWorkAreaAndNormalGoesBack) {
   EXPECT_EQ(form().bounds(), normal);
   EXPECT_EQ(layoutOf(form()), (chat::MainLayout{588, 313, 581, 305, 585, 312, 496, 453, 426, 422}));
   EXPECT_EQ(form().RE1.bounds(), (ui::Rect{3, 5, 581, 305}));
+  EXPECT_EQ(form().SB1.bounds(), (ui::Rect{0, 342, 587, 19}));
   EXPECT_EQ(form().TabControl2.bounds(), (ui::Rect{0, 312, 585, 30}));
 }
 
