@@ -108,3 +108,35 @@ TEST_F(LormikaKbTest, StatsCountsTheKnowledgeBaseAndItsSideFiles) {
 
 }  // namespace
 }  // namespace lormika::test
+
+namespace lormika::test {
+namespace {
+
+class LormikaKbChatTest : public ChatFixture {};
+
+TEST_F(LormikaKbChatTest, TalksLearnsAndWritesTheLogBlockAtTheEnd) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет! Как дела?;"});
+  platform.writeLines("Base\\W2.Dat", {"Расскажи ещё."});
+  platform.writeLines("Base\\AI.dat", {"header", "Кстати."});
+  platform.writeLines("Base\\Log.Tarvel", {"Журнал"});
+  std::istringstream in("привет\nЯ сегодня гулял в парке\nα\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(tools::chat(platform.root(), {in, out, err}), 0);
+
+  std::vector<std::string> dialogue;
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);)
+    if (line != "CPU:     Кстати.") dialogue.push_back(line);
+  EXPECT_EQ(dialogue, (std::vector<std::string>{"USER:     Привет.", "CPU:     Привет! Как дела?",
+                                                "USER:     Я сегодня гулял в парке.", "CPU:     Расскажи ещё."}));
+  EXPECT_NE(err.str().find("line 3"), std::string::npos);
+
+  const auto words = platform.readLines("Base\\Words.Dat");
+  EXPECT_EQ(words.back(), "Я СЕГОДНЯ ГУЛЯЛ В ПАРКЕ.^");
+  const auto log = platform.readLines("Base\\Log.Tarvel");
+  EXPECT_EQ(log.front(), "Журнал");
+  EXPECT_EQ(log.back(), std::string(53, '='));
+}
+
+}  // namespace
+}  // namespace lormika::test
