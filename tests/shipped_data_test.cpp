@@ -1,0 +1,97 @@
+// The working folder that ships: its knowledge base passes the check, and a
+// conversation over it follows the paths a first-time user takes.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "chat/knowledge_line.h"
+#include "tests/support/chat_fixture.h"
+#include "tools/kb_check.h"
+
+namespace lormika::test {
+namespace {
+
+const std::filesystem::path kShipped = LORMIKA_SHIPPED_DATA;
+
+class ShippedDataTest : public ChatFixture {
+ protected:
+  ShippedDataTest() {
+    std::filesystem::copy(kShipped, platform.root(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // Says the phrase and returns the program's answer (UTF-8).
+  std::string answer(std::string_view phrase) {
+    say(phrase);
+    const auto lines = log();
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].rfind("USER:     ", 0), 0u) << phrase;
+    platform.advance(100);
+    return lines.back().substr(std::string("CPU:     ").size());
+  }
+
+  // The answers of knowledge-base line `index`, as UTF-8.
+  std::vector<std::string> answersOf(int index) {
+    const std::string line = cp(words()[static_cast<size_t>(index)]);
+    std::vector<std::string> answers;
+    const auto key = chat::branchDepth(line) == 0 ? chat::mainKey(line) : chat::branchKey(line, chat::branchDepth(line));
+    std::string_view rest = std::string_view(line).substr(key->caret + 1);
+    for (std::size_t end; (end = rest.find(';')) != std::string_view::npos; rest.remove_prefix(end + 1))
+      answers.push_back(utf(rest.substr(0, end)));
+    return answers;
+  }
+
+  const std::vector<std::string>& words() {
+    if (words_.empty()) words_ = platform.readLines("Base\\Words.Dat");
+    return words_;
+  }
+
+  // The first line after line `after` with the key.
+  int lineWithKey(const std::string& key, int after = 0) {
+    for (std::size_t i = static_cast<size_t>(after) + 1; i < words().size(); ++i)
+      if (words()[i].rfind(key + "^", 0) == 0) return static_cast<int>(i);
+    ADD_FAILURE() << "no line with the key " << key;
+    return 0;
+  }
+
+ private:
+  std::vector<std::string> words_;
+};
+
+TEST_F(ShippedDataTest, KnowledgeBasePassesTheCheck) {
+  std::vector<std::string> lines;
+  for (const auto& line : platform.readLines("Base\\Words.Dat")) lines.push_back(cp(line));
+  ASSERT_GE(lines.size(), 801u);
+  for (const auto& problem : tools::checkKnowledgeBase(lines))
+    ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
+}
+
+TEST_F(ShippedDataTest, ConversationGreetsFollowsABranchAndSaysGoodbye) {
+  startAndSettle();
+  EXPECT_TRUE(platform.errors.empty()) << platform.errors.front().message;
+
+  const int greeting = lineWithKey("ПРИВЕТ");
+  const auto isOneOf = [](const std::string& text, const std::vector<std::string>& answers) {
+    return std::find(answers.begin(), answers.end(), text) != answers.end();
+  };
+  EXPECT_TRUE(isOneOf(answer("привет"), answersOf(greeting)));
+  const int good = lineWithKey("_ХОРОШО", greeting);
+  EXPECT_TRUE(isOneOf(answer("хорошо"), answersOf(good)));
+  EXPECT_EQ(form().BranchDepth, 2);
+  EXPECT_TRUE(isOneOf(answer("весь день на работе"), answersOf(lineWithKey("__РАБОТ", good))));
+  EXPECT_EQ(form().BranchDepth, 3);
+
+  EXPECT_TRUE(isOneOf(answer("Как тебя зовут?"), answersOf(lineWithKey("КАК ТЕБЯ ЗОВУТ"))));
+  EXPECT_TRUE(isOneOf(answer("Сколько тебе лет?"), answersOf(lineWithKey("СКОЛЬКО ТЕБЕ ЛЕТ"))));
+  EXPECT_TRUE(isOneOf(answer("Что ты умеешь?"), answersOf(lineWithKey("ЧТО ТЫ УМЕЕШЬ"))));
+
+  answer("Пока");
+  EXPECT_TRUE(form().T4.enabled());
+  platform.advance(80 * 15);
+  EXPECT_TRUE(platform.quitRequested);
+  EXPECT_EQ(platform.readLines("Base\\Log.Tarvel").back(), std::string(53, '='));
+}
+
+}  // namespace
+}  // namespace lormika::test
