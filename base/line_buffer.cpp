@@ -1,7 +1,12 @@
 #include "base/line_buffer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/failure.h"
 #include "base/file_io.h"
@@ -10,37 +15,76 @@
 namespace lormika {
 
 std::vector<std::string> splitLines(std::string_view text) {
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
   splitLines(text, lines);
-  return lines;
+  return {lines.begin(), lines.end()};
 }
 
-void splitLines(std::string_view text, std::vector<std::string>& lines) {
-  std::size_t count = 0;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  auto next = [end](const char* from, char c) {
-    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-  };
-  // The next CR and the next LF, each searched for again only once p has
-  // passed it: a file with one kind of break is still scanned once.
-  const char* cr = text.empty() ? end : next(p, '\r');
-  const char* lf = text.empty() ? end : next(p, '\n');
-  while (p < end) {
-    if (cr < p) cr = next(p, '\r');
-    if (lf < p) lf = next(p, '\n');
-    const char* lineEnd = std::min(cr, lf);
-    if (count < lines.size()) {
-      lines[count].assign(p, lineEnd);
-    } else {
-      lines.emplace_back(p, lineEnd);
-    }
-    ++count;
-    p = lineEnd;
-    if (p < end && *p++ == '\r' && p < end && *p == '\n') ++p;
+namespace {
+
+// Bits of the CR and of the LF bytes among the n bytes at p, n <= 64.
+struct Breaks {
+  std::uint64_t cr = 0;
+  std::uint64_t lf = 0;
+};
+
+Breaks breaksIn(const char* p, std::size_t n) {
+  Breaks breaks;
+  for (std::size_t i = 0; i < n; ++i) {
+    breaks.cr |= std::uint64_t{p[i] == '\r'} << i;
+    breaks.lf |= std::uint64_t{p[i] == '\n'} << i;
   }
-  lines.resize(count);
+  return breaks;
+}
+
+// The same for 64 bytes, sixteen at a time where the processor can.
+Breaks breaksInBlock(const char* p) {
+#if defined(__SSE2__)
+  Breaks breaks;
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    breaks.cr |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))} << 16 * i;
+    breaks.lf |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << 16 * i;
+  }
+  return breaks;
+#else
+  return breaksIn(p, 64);
+#endif
+}
+
+}  // namespace
+
+// Block by block: a line ends at every CR and at every LF but the one of a
+// CR LF, so a file is read once whatever its breaks, and no byte is looked
+// at twice.
+void splitLines(std::string_view text, std::vector<std::string_view>& lines) {
+  lines.clear();
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t start = 0;
+  std::uint64_t crBefore = 0;  // the last byte of the previous block was a CR
+  for (std::size_t block = 0; block < size; block += 64) {
+    const std::size_t n = std::min<std::size_t>(64, size - block);
+    const Breaks breaks = n == 64 ? breaksInBlock(data + block) : breaksIn(data + block, n);
+    std::uint64_t ends = breaks.cr | (breaks.lf & ~(breaks.cr << 1 | crBefore));
+    crBefore = breaks.cr >> 63;
+    for (; ends != 0; ends &= ends - 1) {
+      const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(ends));
+      lines.emplace_back(data + start, end - start);
+      start = end + 1;
+      if (data[end] == '\r' && start < size && data[start] == '\n') ++start;
+    }
+  }
+  if (start < size) lines.emplace_back(data + start, size - start);
+}
+
+LineBuffer::LineBuffer(const LineBuffer& other) { copyLines(other.lines_); }
+
+LineBuffer& LineBuffer::operator=(const LineBuffer& other) {
+  if (this != &other) copyLines(other.lines_);
+  return *this;
 }
 
 void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
@@ -48,19 +92,22 @@ void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
 }
 
 void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name) {
-  const auto bytes = readWholeFile(file);
+  auto bytes = readWholeFile(file);
   if (!bytes) throw cannotOpenFile(name);
-  if (looksLikeRtf(*bytes)) {
-    readRtf(*bytes, lines_);
+  storage_.clear();
+  std::string& text = storage_.emplace_back(std::move(*bytes));
+  if (looksLikeRtf(text)) {
+    readRtfInPlace(text, lines_);
   } else {
-    splitLines(*bytes, lines_);
+    splitLines(text, lines_);
   }
 }
 
 void LineBuffer::loadPlain(const WorkingFolder& folder, std::string_view name) {
-  const auto bytes = readWholeFile(folder.resolve(name));
+  auto bytes = readWholeFile(folder.resolve(name));
   if (!bytes) throw cannotOpenFile(name);
-  splitLines(*bytes, lines_);
+  storage_.clear();
+  splitLines(storage_.emplace_back(std::move(*bytes)), lines_);
 }
 
 void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const {
@@ -68,16 +115,42 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
 }
 
 void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view name) const {
-  if (!replaceFile(file, writeRtf(lines_))) throw cannotCreateFile(name);
+  std::string rtf;
+  writeRtf(lines_, rtf);
+  if (!replaceFile(file, rtf)) throw cannotCreateFile(name);
 }
 
-const std::string& LineBuffer::line(int index) const {
-  static const std::string kEmpty;
-  return index >= 0 && index < count() ? lines_[static_cast<std::size_t>(index)] : kEmpty;
-}
+void LineBuffer::append(std::string_view line) { lines_.push_back(storage_.emplace_back(line)); }
 
 void LineBuffer::remove(int index) {
   if (index >= 0 && index < count()) lines_.erase(lines_.begin() + index);
+}
+
+void LineBuffer::clear() {
+  storage_.clear();
+  lines_.clear();
+}
+
+void LineBuffer::assign(const std::vector<std::string>& lines) { copyLines(lines); }
+
+// All lines in one string, the way a load holds them.
+template <class Lines>
+void LineBuffer::copyLines(const Lines& lines) {
+  std::string text;
+  std::size_t size = 0;
+  for (std::string_view line : lines) size += line.size();
+  text.reserve(size);
+  for (std::string_view line : lines) text += line;
+  std::deque<std::string> storage;
+  const char* start = storage.emplace_back(std::move(text)).data();
+  std::vector<std::string_view> views;
+  views.reserve(lines.size());
+  for (std::string_view line : lines) {
+    views.emplace_back(start, line.size());
+    start += line.size();
+  }
+  storage_ = std::move(storage);
+  lines_ = std::move(views);
 }
 
 }  // namespace lormika

@@ -4,7 +4,14 @@
 // lone CR and lone LF; a final line break adds no line. Saving always writes
 // RTF and replaces the file atomically. Reading an index outside the lines
 // gives an empty line.
+//
+// A load allocates nothing per line: the lines are views into the file's
+// bytes as read (an RTF file is decoded over its own bytes), and appended
+// lines are kept in storage of their own. A view taken from the buffer stays
+// valid while the buffer lives, is moved or swapped, and has lines appended
+// or removed; the next load, assign or clear ends it.
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,11 +23,18 @@ namespace lormika {
 
 // Plain-text lines of a byte string, by the rules above.
 std::vector<std::string> splitLines(std::string_view text);
-// The same into `lines`, reusing the storage of the strings already there.
-void splitLines(std::string_view text, std::vector<std::string>& lines);
+// The same as views into `text`, replacing the views in `lines`.
+void splitLines(std::string_view text, std::vector<std::string_view>& lines);
 
 class LineBuffer {
  public:
+  LineBuffer() = default;
+  // A copy keeps its lines in storage of its own.
+  LineBuffer(const LineBuffer& other);
+  LineBuffer& operator=(const LineBuffer& other);
+  LineBuffer(LineBuffer&&) noexcept = default;
+  LineBuffer& operator=(LineBuffer&&) noexcept = default;
+
   // Replace all lines with the file's. Throws cannotOpenFile(name), leaving
   // the lines as they were, when it cannot be read.
   void load(const WorkingFolder& folder, std::string_view name);
@@ -35,16 +49,24 @@ class LineBuffer {
   void saveFile(const std::filesystem::path& file, std::string_view name) const;
 
   int count() const { return static_cast<int>(lines_.size()); }
-  const std::string& line(int index) const;
-  const std::vector<std::string>& lines() const { return lines_; }
-  void append(std::string line) { lines_.push_back(std::move(line)); }
+  std::string_view line(int index) const {
+    return index >= 0 && index < count() ? lines_[static_cast<std::size_t>(index)] : std::string_view();
+  }
+  const std::vector<std::string_view>& lines() const { return lines_; }
+  void append(std::string_view line);
   // Removes line `index`; nothing happens for an index outside the lines.
   void remove(int index);
-  void clear() { lines_.clear(); }
-  void assign(std::vector<std::string> lines) { lines_ = std::move(lines); }
+  void clear();
+  void assign(const std::vector<std::string>& lines);
 
  private:
-  std::vector<std::string> lines_;
+  template <class Lines>
+  void copyLines(const Lines& lines);
+
+  // The text of the last load or copy, then one string per appended line;
+  // a deque never moves its strings, so the views stay put.
+  std::deque<std::string> storage_;
+  std::vector<std::string_view> lines_;
 };
 
 }  // namespace lormika

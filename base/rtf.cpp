@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -126,21 +127,31 @@ struct GroupState {
   int font = -1;            // -1: the document's default font
 };
 
+std::uint32_t load32(const char* p) {
+  std::uint32_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// The two bytes "\'" as the low half of load32.
+constexpr std::uint32_t kEscapeStart = '\\' | '\'' << 8;
+
 // One pass over the bytes with an explicit group stack, so nesting depth
-// costs memory in proportion to the input and never stack frames.
+// costs memory in proportion to the input and never stack frames. Every
+// character of the text comes from at least one byte of the document, so
+// the text is written over the bytes already read: out_ never passes p_.
 class RtfReader {
  public:
-  // The lines already in `lines` lend their storage to the new ones.
-  RtfReader(std::string_view rtf, std::vector<std::string>& lines)
-      : p_(rtf.data()), end_(rtf.data() + rtf.size()), lines_(lines) {}
+  RtfReader(char* begin, char* end, std::vector<std::string_view>& lines)
+      : p_(begin), end_(end), out_(begin), lineStart_(begin), lines_(lines) {}
 
   void read() {
+    lines_.clear();
     while (p_ < end_ && *p_ != '{') ++p_;
     if (p_ < end_) {
       ++p_;
       readDocument();
     }
-    lines_.resize(count_);
   }
 
  private:
@@ -161,8 +172,9 @@ class RtfReader {
           groups_.pop_back();
           break;
         case '\\':
-          if (inPlainText()) plainText();
-          // Anything but a well-formed \'xx is left for the general path.
+          if (inPlainText()) writerText();
+          // Anything but a well-formed \'xx or the writer's paragraph end is
+          // left for the general path.
           if (p_ < end_ && *p_ == '\\') {
             ++p_;
             controlSequence();
@@ -174,48 +186,50 @@ class RtfReader {
           break;
         default:
           if (inPlainText()) {
-            plainText();
+            writerText();
           } else {
             textRun();
           }
       }
     }
-    if (!line_.empty()) storeLine();
+    if (out_ != lineStart_) storeLine();
   }
 
   GroupState& state() { return groups_.back(); }
 
   bool inPlainText() { return fallbackLeft_ == 0 && !documentIsLatin_ && !state().skipped; }
 
-  // The bulk of any document, plain characters and \'xx escapes, without
-  // the general dispatch; every \'xx is Windows-1251 here. Locals and a
-  // chunk on the stack keep the loop in registers: a store through the
-  // line's char pointer could alias every member. REQUIRES: inPlainText().
-  void plainText() {
+  // The bulk of any document and all of the writer's: plain characters,
+  // \'xx escapes (Windows-1251 here) and "\par" with its line break, without
+  // the general dispatch. Locals keep the loop in registers: a store through
+  // out_ could alias every member. REQUIRES: inPlainText().
+  void writerText() {
     const char* p = p_;
     const char* const end = end_;
-    char chunk[256];
-    std::size_t n = 0;
-    for (;;) {
-      if (n == sizeof chunk) {
-        line_.append(chunk, n);
-        n = 0;
+    char* out = out_;
+    // Eight bytes left: room for a paragraph end and for a whole escape.
+    while (end - p >= 8) {
+      const std::uint32_t word = load32(p);
+      const int high = kHexValue[(word >> 16) & 0xFF];
+      const int low = kHexValue[word >> 24];
+      if ((word & 0xFFFF) == kEscapeStart && (high | low) >= 0) {
+        *out++ = static_cast<char>(high * 16 + low);
+        p += 4;
+      } else if (!kSpecial[word & 0xFF]) {
+        *out++ = static_cast<char>(word);
+        ++p;
+      } else if (std::memcmp(p, kParagraphEnd.data(), kParagraphEnd.size()) == 0) {
+        lines_.emplace_back(lineStart_, static_cast<std::size_t>(out - lineStart_));
+        lineStart_ = out;
+        p += kParagraphEnd.size();
+      } else {
+        break;
       }
-      if (end - p < 4) break;
-      const auto c = static_cast<unsigned char>(p[0]);
-      const int high = kHexValue[static_cast<unsigned char>(p[2])];
-      const int low = kHexValue[static_cast<unsigned char>(p[3])];
-      const bool escape = (c == '\\') & (p[1] == '\'') & ((high | low) >= 0);
-      if (!escape && kSpecial[c]) break;
-      chunk[n++] = escape ? static_cast<char>(high * 16 + low) : static_cast<char>(c);
-      p += escape ? 4 : 1;
     }
     // The last bytes, too few to hold an escape.
-    while (p < end && n < sizeof chunk && !kSpecial[static_cast<unsigned char>(*p)]) {
-      chunk[n++] = *p++;
-    }
-    line_.append(chunk, n);
+    while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) *out++ = *p++;
     p_ = p;
+    out_ = out;
   }
 
   void textRun() {
@@ -224,14 +238,17 @@ class RtfReader {
     std::size_t length = static_cast<std::size_t>(p_ - run);
     const std::size_t dropped = std::min<std::size_t>(length, fallbackLeft_);
     fallbackLeft_ -= static_cast<int>(dropped);
-    if (!state().skipped) line_.append(run + dropped, length - dropped);
+    if (!state().skipped) {
+      std::memmove(out_, run + dropped, length - dropped);
+      out_ += length - dropped;
+    }
   }
 
   void emit(char c) {
     if (fallbackLeft_ > 0) {
       --fallbackLeft_;
     } else if (!state().skipped) {
-      line_ += c;
+      *out_++ = c;
     }
   }
 
@@ -241,13 +258,8 @@ class RtfReader {
   }
 
   void storeLine() {
-    if (count_ < lines_.size()) {
-      lines_[count_].assign(line_);
-    } else {
-      lines_.emplace_back(line_);
-    }
-    ++count_;
-    line_.clear();
+    lines_.emplace_back(lineStart_, static_cast<std::size_t>(out_ - lineStart_));
+    lineStart_ = out_;
   }
 
   void controlSequence() {
@@ -400,11 +412,11 @@ class RtfReader {
   }
 
   const char* p_;
-  const char* end_;
+  const char* const end_;
+  char* out_;
+  char* lineStart_;
   std::vector<GroupState> groups_;
-  std::vector<std::string>& lines_;
-  std::size_t count_ = 0;
-  std::string line_;
+  std::vector<std::string_view>& lines_;
   int fallbackLeft_ = 0;
   bool documentIsLatin_ = false;
   int defaultFont_ = 0;
@@ -416,17 +428,20 @@ class RtfReader {
 
 bool looksLikeRtf(std::string_view bytes) { return bytes.starts_with(kRtfStart); }
 
-std::string writeRtf(const std::vector<std::string>& lines) {
+namespace {
+
+template <class Lines>
+void writeLines(const Lines& lines, std::string& rtf) {
   std::size_t size = kHeader.size() + kTrailer.size() + lines.size() * kParagraphEnd.size();
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     for (char c : line) size += kEscapes[static_cast<unsigned char>(c)].length;
   }
   // Room for the last fixed-size copy to overrun; cut off at the end.
-  std::string rtf(size + sizeof(Escape), '\0');
+  rtf.resize(size + sizeof(Escape));
   char* out = rtf.data();
   auto put = [&out](std::string_view s) { out = std::copy(s.begin(), s.end(), out); };
   put(kHeader);
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     for (char c : line) {
       const Escape& e = kEscapes[static_cast<unsigned char>(c)];
       std::memcpy(out, &e, sizeof e);
@@ -436,17 +451,27 @@ std::string writeRtf(const std::vector<std::string>& lines) {
   }
   put(kTrailer);
   rtf.resize(size);
+}
+
+}  // namespace
+
+std::string writeRtf(const std::vector<std::string>& lines) {
+  std::string rtf;
+  writeLines(lines, rtf);
   return rtf;
 }
 
+void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf) { writeLines(lines, rtf); }
+
 std::vector<std::string> readRtf(std::string_view rtf) {
-  std::vector<std::string> lines;
-  readRtf(rtf, lines);
-  return lines;
+  std::string text(rtf);
+  std::vector<std::string_view> lines;
+  readRtfInPlace(text, lines);
+  return {lines.begin(), lines.end()};
 }
 
-void readRtf(std::string_view rtf, std::vector<std::string>& lines) {
-  RtfReader(rtf, lines).read();
+void readRtfInPlace(std::string& rtf, std::vector<std::string_view>& lines) {
+  RtfReader(rtf.data(), rtf.data() + rtf.size(), lines).read();
 }
 
 }  // namespace lormika

@@ -15,13 +15,16 @@ namespace lormika {
 bool looksLikeRtf(std::string_view bytes);
 
 std::string writeRtf(const std::vector<std::string>& lines);
+// The same into `rtf`, replacing its content.
+void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf);
 
 // The paragraphs of an RTF document as Windows-1251 lines. Characters
 // outside the code page become "?". A final empty paragraph (the one after
 // the last \par) is not a line.
 std::vector<std::string> readRtf(std::string_view rtf);
-// The same into `lines`, whose strings lend their storage to the new lines:
-// a buffer that is loaded again and again allocates little.
-void readRtf(std::string_view rtf, std::vector<std::string>& lines);
+// The same decoded over the document's own bytes, which the text never
+// outgrows: `lines` is replaced with views into `rtf`, whose other bytes
+// are left meaningless.
+void readRtfInPlace(std::string& rtf, std::vector<std::string_view>& lines);
 
 }  // namespace lormika

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -45,7 +46,9 @@ std::vector<std::string> dictionary(Words words) {
 }
 
 void lookup(benchmark::State& state, Words words) {
-  const std::vector<std::string> entries = dictionary(words);
+  const std::vector<std::string> stored = dictionary(words);
+  // The dictionary as the program holds it: views into its loaded text.
+  const std::vector<std::string_view> entries(stored.begin(), stored.end());
   for (auto _ : state) {
     const int found = lormika::chat::findCompletion(entries, 0, typedWord());
     benchmark::DoNotOptimize(found);

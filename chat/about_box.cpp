@@ -69,7 +69,7 @@ void TForm3::FormCreate() {
 void TForm3::Button1Click() {
   LineBuffer history;
   history.loadPlain(application().platform().workingFolder(), kHistory);
-  Memo1.setLines(history.lines());
+  Memo1.setLines({history.lines().begin(), history.lines().end()});
   int height = bounds().height + 1;
   if (height == kFoldedInHeight + 1) height = kFoldedOutHeight;
   if (height == kFoldedOutHeight + 1) height = kFoldedInHeight;

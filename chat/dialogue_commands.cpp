@@ -83,8 +83,9 @@ void TForm1::N4Click() {
     RE2.clear();
   else
     RE2.load(folder(), kDialogueLogFile);
-  for (std::string& line : dialogueLogBlock(platform().shortDate(), platform().longTime(), learned, Log.lines()))
-    RE2.append(std::move(line));
+  const std::vector<std::string> dialogue(Log.lines().begin(), Log.lines().end());
+  for (const std::string& line : dialogueLogBlock(platform().shortDate(), platform().longTime(), learned, dialogue))
+    RE2.append(line);
   RE2.save(folder(), kDialogueLogFile);
   close();
 }

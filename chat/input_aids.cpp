@@ -59,7 +59,7 @@ void TForm1::SpeedWordKeyHook(const ui::Message& message, bool& handled) {
   application().setCursor(ui::Cursor::Busy);
   if (SpeedWordCursor >= SpeedWord.count()) SpeedWordCursor = SpeedWord.count() - 1;
   if (SpeedWordCursor < 0) SpeedWordCursor = 0;
-  SB1.setPanelText(0, SpeedWord.line(SpeedWordCursor));
+  SB1.setPanelText(0, std::string(SpeedWord.line(SpeedWordCursor)));
   T11.setEnabled(true);
   application().setCursor(ui::Cursor::Default);
 }
@@ -74,9 +74,9 @@ void TForm1::T11Timer() {
     const int found = findCompletion(SpeedWord.lines(), SpeedWordCursor + 1, word);
     if (found >= 0) {
       SpeedWordCursor = found;
-      const std::string& entry = SpeedWord.line(found);
+      const std::string_view entry = SpeedWord.line(found);
       SpeedWordCompletion = entry.substr(word.size());
-      SB1.setPanelText(0, entry);
+      SB1.setPanelText(0, std::string(entry));
       return;
     }
   }

@@ -7,7 +7,7 @@ namespace lormika::chat {
 KnowledgeCount countKnowledge(const LineBuffer& words) {
   KnowledgeCount count;
   for (int i = 1; i < words.count(); ++i) {
-    const std::string& line = words.line(i);
+    const std::string_view line = words.line(i);
     if (line.empty()) continue;
     if (line.front() == '_')
       ++count.branchLines;
@@ -22,7 +22,7 @@ int incomingExpressions(const LineBuffer& words) { return std::max(words.count()
 int answerCount(const LineBuffer& words) {
   int answers = 0;
   for (int i = 1; i < words.count(); ++i) {
-    const std::string& line = words.line(i);
+    const std::string_view line = words.line(i);
     answers += static_cast<int>(std::count(line.begin(), line.end(), ';'));
   }
   return answers;

@@ -40,7 +40,7 @@ void loadWorking(TForm1& form, const char* file) {
 
 std::string randomLine(TForm1& form, const char* file) {
   loadWorking(form, file);
-  return form.RE2.line(form.platform().random().below(form.RE2.count()));
+  return std::string(form.RE2.line(form.platform().random().below(form.RE2.count())));
 }
 
 // The phrase as a follow-up to line BranchLine, which was answered at depth
@@ -53,7 +53,7 @@ bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
   // The file is read once: nothing changes it while the scan goes on.
   const LineBuffer& words = form.RE2;
   for (;; ++form.BranchLine) {
-    const std::string& line = words.line(form.BranchLine);
+    const std::string_view line = words.line(form.BranchLine);
     if (form.BranchLine >= words.count() || line.empty() || line.front() != '_') {
       form.BranchDepth = 0;
       return false;
@@ -88,7 +88,7 @@ bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
     index = firstMatchingLine(words, [&](std::string_view key) { return wordsOccurInOrder(phrase, key); });
   }
   if (index == 0) return false;
-  const std::string& line = words.line(index);
+  const std::string_view line = words.line(index);
   form.ReplyText = std::string(chooseAnswer(line, *mainKey(line), form.platform().random()));
   ++form.BranchDepth;
   form.BranchLine = index;
@@ -141,7 +141,7 @@ void learn(TForm1& form) {
   if (previous.empty()) return;
   const int answered = lineWithKey(buffer, upper1251(previous));
   if (answered == 0) return;
-  std::string extended = buffer.line(answered) + phrase + ";";
+  std::string extended = std::string(buffer.line(answered)) + phrase + ";";
   buffer.remove(answered);
   buffer.append(std::move(extended));
   buffer.save(folder, kWords);
@@ -217,7 +217,7 @@ void deliver(TForm1& form) {
 }  // namespace
 
 void TForm1::SpeakClick() {
-  std::string phrase = cpuCpuMode() ? LoadtxtCpuCpu.line(0) : Input.text();
+  std::string phrase(cpuCpuMode() ? LoadtxtCpuCpu.line(0) : std::string_view(Input.text()));
   // An empty external phrase file gives nothing to answer.
   if (phrase.empty()) return;
   platform().random().reseed(platform().clockSeed());
@@ -238,7 +238,7 @@ void TForm1::T9Timer() {
   // after the answer.
   if (RemarkDelay != T9.interval()) return;
   application().setCursor(ui::Cursor::Busy);
-  const std::string remark = RE2.line(1 + platform().random().below(RE2.count() - 1));
+  const std::string remark(RE2.line(1 + platform().random().below(RE2.count() - 1)));
   MP5.play();
   showProgramLine(remark);
   Log.append(texts::cpuPrefix() + remark);

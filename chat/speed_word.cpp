@@ -29,13 +29,13 @@ std::string_view typedWord(std::string_view text) {
   return text.substr(start);
 }
 
-int findCompletion(const std::vector<std::string>& entries, int from, std::string_view word) {
+int findCompletion(const std::vector<std::string_view>& entries, int from, std::string_view word) {
   static const CaseTable upper = buildUpperTable();
   const std::string key = upper1251(word);
   const size_t length = key.size();
   const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
   for (size_t i = static_cast<size_t>(from); i < entries.size(); ++i) {
-    const std::string& entry = entries[i];
+    const std::string_view entry = entries[i];
     if (entry.size() < length) continue;
     const auto* entryBytes = reinterpret_cast<const unsigned char*>(entry.data());
     size_t k = 0;

@@ -21,6 +21,6 @@ std::string_view typedWord(std::string_view text);
 // characters equal `word`, case ignored; -1 when none does. An entry shorter
 // than the word never matches. The search never wraps around.
 // REQUIRES: from >= 0; word is not empty.
-int findCompletion(const std::vector<std::string>& entries, int from, std::string_view word);
+int findCompletion(const std::vector<std::string_view>& entries, int from, std::string_view word);
 
 }  // namespace lormika::chat

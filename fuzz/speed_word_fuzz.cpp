@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!word.empty() && word.find_first_of(" ,.!?") != std::string_view::npos) std::abort();
   if (word.empty()) return 0;
   const int from = static_cast<int>(typed.size() % (entries.size() + 2));
-  const int found = lormika::chat::findCompletion(entries, from, word);
+  const int found = lormika::chat::findCompletion({entries.begin(), entries.end()}, from, word);
   if (found < -1 || (found >= 0 && (found < from || !beginsWith(entries[found], word)))) std::abort();
   const int end = found < 0 ? static_cast<int>(entries.size()) : found;
   for (int i = from; i < end; ++i) {

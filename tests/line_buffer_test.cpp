@@ -61,6 +61,8 @@ std::string failureMessage(F&& step) {
   return "no failure";
 }
 
+Lines linesOf(const LineBuffer& buffer) { return {buffer.lines().begin(), buffer.lines().end()}; }
+
 std::string everyByteButLineBreaks() {
   std::string bytes;
   for (int b = 0; b < 256; ++b) {
@@ -92,6 +94,36 @@ TEST(SplitLines, BreaksAtCrLfCrAndLf) {
   }
 }
 
+// The text is scanned 64 bytes at a time: every kind of break, placed so
+// that it starts, ends or straddles the end of a block.
+TEST(SplitLines, BreaksAtEveryPositionAroundTheScannedBlocks) {
+  static const struct Case {
+    const char* name;
+    const char* breaks;
+    Lines between;  // the lines that the breaks make between "x..." and "y..."
+  } cases[] = {
+      {"CR LF", "\r\n", {}},
+      {"lone CR", "\r", {}},
+      {"lone LF", "\n", {}},
+      {"CR CR LF", "\r\r\n", {""}},
+      {"LF CR", "\n\r", {""}},
+      {"CR LF CR LF", "\r\n\r\n", {""}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t before : {0, 1, 61, 62, 63, 64, 65, 126, 127, 128}) {
+      SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(before) + " bytes");
+      const std::string first(before, 'x');
+      const std::string second(70, 'y');
+      Lines expected{first};
+      expected.insert(expected.end(), c.between.begin(), c.between.end());
+      expected.push_back(second);
+      EXPECT_EQ(splitLines(first + c.breaks + second), expected);
+      expected.pop_back();
+      EXPECT_EQ(splitLines(first + c.breaks), expected);
+    }
+  }
+}
+
 TEST(LineBuffer, IndexOutsideTheLinesReadsEmptyAndRemovesNothing) {
   LineBuffer buffer;
   EXPECT_EQ(buffer.line(0), "");
@@ -102,9 +134,9 @@ TEST(LineBuffer, IndexOutsideTheLinesReadsEmptyAndRemovesNothing) {
   EXPECT_EQ(buffer.line(3), "");
   buffer.remove(-1);
   buffer.remove(3);
-  EXPECT_EQ(buffer.lines(), (Lines{"a", "b", "c"}));
+  EXPECT_EQ(linesOf(buffer), (Lines{"a", "b", "c"}));
   buffer.remove(1);
-  EXPECT_EQ(buffer.lines(), (Lines{"a", "c"}));
+  EXPECT_EQ(linesOf(buffer), (Lines{"a", "c"}));
   EXPECT_EQ(buffer.count(), 2);
   buffer.clear();
   EXPECT_EQ(buffer.count(), 0);
@@ -128,15 +160,48 @@ TEST_F(LineBufferFile, LoadsRtfOrPlainTextByTheStart) {
     LineBuffer buffer;
     buffer.append("old");
     buffer.load(working(), "Base\\Words.Dat");
-    EXPECT_EQ(buffer.lines(), c.lines);
+    EXPECT_EQ(linesOf(buffer), c.lines);
   }
+}
+
+// Lines are views into the buffer's storage: short and long texts, loaded
+// and appended, must survive appends, removals, moves and swaps.
+TEST_F(LineBufferFile, LinesStayValidAsTheBufferChanges) {
+  const std::string longLine(100, 'l');
+  write("Base/Short.Dat", "s");
+  write("Base/Long.Dat", writeRtf({longLine, cp("Ёж")}));
+  LineBuffer first;
+  first.load(working(), "Base\\Short.Dat");
+  LineBuffer second;
+  second.load(working(), "Base\\Long.Dat");
+  const std::string_view shortView = first.line(0);
+  const std::string_view longView = second.line(0);
+  first.append("a");
+  for (int i = 0; i < 100; ++i) second.append(std::string(i, 'z'));
+  second.append(second.line(1));
+  second.remove(1);
+
+  std::swap(first, second);
+  LineBuffer moved = std::move(first);
+  EXPECT_EQ(shortView, "s");
+  EXPECT_EQ(longView, longLine);
+  EXPECT_EQ(second.line(1), "a");
+  EXPECT_EQ(moved.count(), 102);
+  EXPECT_EQ(moved.line(0), longLine);
+  EXPECT_EQ(moved.line(1), "");
+  EXPECT_EQ(moved.line(101), cp("Ёж"));
+
+  const LineBuffer copy = moved;
+  moved.clear();
+  EXPECT_EQ(copy.count(), 102);
+  EXPECT_EQ(copy.line(101), cp("Ёж"));
 }
 
 TEST_F(LineBufferFile, LoadPlainKeepsRtfAsText) {
   write("Base/List.Dat", "{\\rtf1 a}\r\nb");
   LineBuffer buffer;
   buffer.loadPlain(working(), "Base\\List.Dat");
-  EXPECT_EQ(buffer.lines(), (Lines{"{\\rtf1 a}", "b"}));
+  EXPECT_EQ(linesOf(buffer), (Lines{"{\\rtf1 a}", "b"}));
 }
 
 TEST_F(LineBufferFile, EveryByteButLineBreaksRoundTrips) {
@@ -149,14 +214,14 @@ TEST_F(LineBufferFile, EveryByteButLineBreaksRoundTrips) {
   saved.save(working(), "Base\\Words.Dat");
   LineBuffer fromRtf;
   fromRtf.load(working(), "Base\\Words.Dat");
-  EXPECT_EQ(fromRtf.lines(), lines);
+  EXPECT_EQ(linesOf(fromRtf), lines);
 
   std::string plain;
   for (const std::string& line : lines) plain += line + "\r\n";
   write("Base/Plain.Dat", plain);
   LineBuffer fromPlain;
   fromPlain.load(working(), "Base\\Plain.Dat");
-  EXPECT_EQ(fromPlain.lines(), lines);
+  EXPECT_EQ(linesOf(fromPlain), lines);
 }
 
 TEST_F(LineBufferFile, SaveReplacesTheFileAndLeavesNothingBeside) {
@@ -176,7 +241,7 @@ TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {
   EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base"); }), "Cannot open file Base");
   EXPECT_EQ(failureMessage([&] { buffer.loadPlain(working(), "Nowhere\\x.dat"); }),
             "Cannot open file Nowhere\\x.dat");
-  EXPECT_EQ(buffer.lines(), Lines{"kept"});
+  EXPECT_EQ(linesOf(buffer), Lines{"kept"});
 
   // A regular file where the folder should be stops the save even for root.
   write("Blocked", "");

@@ -33,6 +33,7 @@ TEST(FindCompletion, FindsTheFirstEntryFromTheStartThatBeginsWithTheWord) {
   std::vector<std::string> entries;
   for (const char* entry : {"привет", "Привычка", "привязать", "мир", "", "ПРИ", "ЁЖИК", "Abcd"})
     entries.push_back(cp(entry));
+  const std::vector<std::string_view> views(entries.begin(), entries.end());
   static const struct Case {
     const char* name;
     const char* word;
@@ -52,7 +53,7 @@ TEST(FindCompletion, FindsTheFirstEntryFromTheStartThatBeginsWithTheWord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(findCompletion(entries, c.from, cp(c.word)), c.found);
+    EXPECT_EQ(findCompletion(views, c.from, cp(c.word)), c.found);
   }
 }
 

@@ -91,7 +91,7 @@ int putFile(const std::filesystem::path& file, Streams streams) {
 int checkFile(const std::filesystem::path& file, Streams streams) {
   const auto buffer = load(file, streams);
   if (!buffer) return 1;
-  const auto problems = checkKnowledgeBase(buffer->lines());
+  const auto problems = checkKnowledgeBase({buffer->lines().begin(), buffer->lines().end()});
   for (const KbProblem& problem : problems) streams.out << "line " << problem.line << ": " << problem.message << '\n';
   return problems.empty() ? 0 : 1;
 }

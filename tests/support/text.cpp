@@ -15,4 +15,8 @@ std::vector<std::string> utf(const std::vector<std::string>& cp1251Lines) {
   return lines;
 }
 
+std::vector<std::string> utf(const std::vector<std::string_view>& cp1251Lines) {
+  return utf(std::vector<std::string>(cp1251Lines.begin(), cp1251Lines.end()));
+}
+
 }  // namespace lormika::test

@@ -13,5 +13,6 @@ std::string cp(std::string_view utf8);
 // Windows-1251 to UTF-8, for readable comparisons and failure output.
 std::string utf(std::string_view cp1251);
 std::vector<std::string> utf(const std::vector<std::string>& cp1251Lines);
+std::vector<std::string> utf(const std::vector<std::string_view>& cp1251Lines);
 
 }  // namespace lormika::test
