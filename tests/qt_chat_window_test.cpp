@@ -22,6 +22,7 @@
 #include "chat/main_window.h"
 #include "tests/support/chat_fixture.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/qt_support.h"
 #include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/qt/qt_platform.h"
@@ -29,43 +30,7 @@
 namespace lormika::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[24] = "qt_chat_window_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// A tiny playable wave file: a PCM header and a few silent samples.
-std::string waveFile() {
-  std::string bytes;
-  auto word = [&](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-  };
-  const std::string samples(16, '\x80');
-  bytes += "RIFF";
-  word(36 + samples.size(), 4);
-  bytes += "WAVEfmt ";
-  word(16, 4);
-  word(1, 2);
-  word(1, 2);
-  word(8000, 4);
-  word(8000, 4);
-  word(1, 2);
-  word(8, 2);
-  bytes += "data";
-  word(samples.size(), 4);
-  return bytes + samples;
-}
+const bool qtApplication = useQtApplication("qt_chat_window_test");
 
 class QtChatWindowTest : public ::testing::Test {
  protected:

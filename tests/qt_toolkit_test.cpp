@@ -19,6 +19,7 @@
 
 #include "base/failure.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/qt_support.h"
 #include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -34,21 +35,7 @@
 namespace lormika::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "qt_toolkit_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const bool qtApplication = useQtApplication("qt_toolkit_test");
 
 struct Sample : ui::Form {
   explicit Sample(ui::Application& application)
@@ -371,27 +358,6 @@ TEST_F(QtToolkitTest, ClosingByTheWindowSystemGoesThroughTheModel) {
   window()->close();
   EXPECT_TRUE(application.terminated());
   EXPECT_FALSE(window()->isVisible());
-}
-
-std::string waveFile() {
-  std::string bytes;
-  auto word = [&](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-  };
-  const std::string samples(16, '\x80');
-  bytes += "RIFF";
-  word(36 + samples.size(), 4);
-  bytes += "WAVEfmt ";
-  word(16, 4);
-  word(1, 2);     // PCM
-  word(1, 2);     // mono
-  word(8000, 4);  // samples per second
-  word(8000, 4);  // bytes per second
-  word(1, 2);     // block align
-  word(8, 2);     // bits per sample
-  bytes += "data";
-  word(samples.size(), 4);
-  return bytes + samples;
 }
 
 TEST_F(QtToolkitTest, OnlyAReadableWaveFileOpens) {
