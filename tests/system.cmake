@@ -8,3 +8,17 @@ add_dependencies(lormika_process_support lormika-kb)
 add_lormika_test(crash DEPENDS lormika_chat_test_support lormika_process_support)
 add_lormika_test(full_disk DEPENDS lormika_chat_test_support lormika_process_support)
 add_lormika_test(bad_files DEPENDS lormika_chat_test_support lormika_process_support config_editor)
+
+# Real windows under Xvfb, driven by xdotool; skipped (status 77) only where
+# there is no Xvfb. Screenshots go to ${CMAKE_BINARY_DIR}/artifacts.
+if(LORMIKA_WITH_QT)
+  function(add_window_test name)
+    add_test(NAME window_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/${name}_test.sh ${ARGN})
+    set_tests_properties(window_${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  endfunction()
+  set(shipped ${CMAKE_BINARY_DIR}/data)
+  set(artifacts ${CMAKE_BINARY_DIR}/artifacts)
+  add_window_test(chat_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  add_window_test(config_editor_window $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
+  add_window_test(bad_config_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+endif()

@@ -1,0 +1,185 @@
+# Shared by the window tests: a private X display, fresh working folders,
+# the programs started in them, and waits that end on what the test waits
+# for (never on a fixed time), each with a generous limit that only a hang
+# reaches. Source it, then call start_display.
+#
+# Exit status 77 tells CTest the test was skipped: only when there is no
+# Xvfb to run it on.
+
+set -euo pipefail
+export LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM
+
+# Seconds after which a wait gives up: far more than any step needs.
+wait_limit=60
+
+scratch="$(mktemp -d)"
+pids=()
+
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Where a failing test leaves a screenshot of what the screen showed.
+failure_screenshot=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$failure_screenshot" ] && [ -n "${DISPLAY:-}" ]; then screenshot "$failure_screenshot" >&2 || true; fi
+  exit 1
+}
+
+# A window that must never show while waiting (an error box), as a title
+# pattern; empty for none.
+unexpected_window=
+
+# Starts Xvfb on a free display (it picks the number itself) and points the
+# programs at it.
+start_display() {
+  command -v Xvfb >/dev/null || { echo "SKIP: no Xvfb on this machine"; exit 77; }
+  local tool
+  for tool in xdotool import; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
+  done
+  local number_file="$scratch/display"
+  # No autorepeat: on a busy machine xdotool may hold a key long enough.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ardelay 3600000 3>"$number_file" 2>"$scratch/xvfb.log" &
+  pids+=($!)
+  wait_until "Xvfb to start" test -s "$number_file"
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  # The Russian keyboard map, so that every Cyrillic letter has a key of its
+  # own (see type_russian). Latin letters have none now: the tests type no
+  # Latin text.
+  setxkbmap -layout ru || fail "setxkbmap cannot set the Russian keyboard map"
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Runs the command until it succeeds; fails the test naming what it waited
+# for when the limit passes, or as soon as the unexpected window shows.
+wait_until() {
+  local what="$1"
+  shift
+  local deadline=$((SECONDS + wait_limit))
+  until "$@" >/dev/null 2>&1; do
+    [ -z "$unexpected_window" ] || [ -z "${DISPLAY:-}" ] || ! window_shown "$unexpected_window" ||
+      fail "a window titled '$unexpected_window' showed while waiting for $what"
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${wait_limit}s for $what"
+    sleep 0.05
+  done
+}
+
+# A new working folder holding a copy of the shipped one.
+fresh_folder() {
+  local folder
+  folder="$(mktemp -d "$scratch/folder.XXXXXX")"
+  cp -r "$1/." "$folder/"
+  echo "$folder"
+}
+
+# Starts a program in a folder; its output goes to <folder>.out. Sets
+# `started` to its process id.
+start_in() {
+  local folder="$1"
+  shift
+  (cd "$folder" && exec "$@") >"$folder.out" 2>&1 &
+  started=$!
+  pids+=("$started")
+}
+
+is_running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" | cut -c1)" != Z ]; }
+has_ended() { ! is_running "$1"; }
+
+# The id of the first shown window whose title matches the pattern.
+shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(shown_window "$1")" ]; }
+no_window_shown() { ! window_shown "$1"; }
+
+# Waits for a window and prints its id; with a process id, fails as soon as
+# that process has ended instead.
+wait_for_window() {
+  local name="$1" pid="${2:-}"
+  local deadline=$((SECONDS + wait_limit))
+  until window_shown "$name"; do
+    [ -z "$pid" ] || is_running "$pid" || fail "the program ended before a window titled '$name' showed"
+    [ -z "$unexpected_window" ] || ! window_shown "$unexpected_window" ||
+      fail "a window titled '$unexpected_window' showed while waiting for a window titled '$name'"
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${wait_limit}s for a window titled '$name'"
+    sleep 0.05
+  done
+  shown_window "$name"
+}
+
+# A shown window of the program's class other than the given one: an open
+# menu, which has no title.
+other_window_shown() {
+  xdotool search --onlyvisible --classname "$1" 2>/dev/null | grep -qvx "$2"
+}
+no_other_window_shown() { ! other_window_shown "$@"; }
+other_window() { xdotool search --onlyvisible --classname "$1" 2>/dev/null | grep -vx "$2" | head -n 1; }
+
+# Without a window manager the program gives its window the keyboard focus
+# itself, once it is placed; keys typed before that go nowhere.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for_focus() { wait_until "the keyboard focus in window $1" has_focus "$1"; }
+
+# The window's position and size as "x y width height".
+window_geometry() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '
+    $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+    END { print x, y, w, h }'
+}
+
+# Clicks at a point of a window, counted from its top left corner.
+click_at() {
+  local x y w h
+  read -r x y w h < <(window_geometry "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+# Keysym names of the characters the tests type. xdotool's own "type"
+# looks a Cyrillic letter up by its Unicode keysym, misses the Cyrillic_*
+# keysym that the Russian map has, and lends the letter a key for a moment
+# instead; a program that reads the key a moment late reads nothing. Named
+# keys are found on the map.
+declare -A keysym_of=([' ']=space [',']=comma ['.']=period ['?']=question ['!']=exclam ['-']=minus)
+lower_letters=(а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
+letter_names=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha hardsign
+  yeru softsign e yu ya)
+for ((i = 0; i < ${#lower_letters[@]}; i++)); do
+  keysym_of[${lower_letters[i]}]="Cyrillic_${letter_names[i]}"
+  keysym_of[${lower_letters[i]^}]="shift+Cyrillic_${letter_names[i]^^}"
+done
+
+# Types a text of Russian letters, spaces and . , ? ! - into the focused
+# window.
+type_russian() {
+  local text="$1" keys=() i
+  for ((i = 0; i < ${#text}; i++)); do
+    [ -n "${keysym_of[${text:i:1}]:-}" ] || fail "no key for '${text:i:1}'"
+    keys+=("${keysym_of[${text:i:1}]}")
+  done
+  xdotool key --delay 30 "${keys[@]}"
+}
+
+# A window is drawn a moment after it is shown: true once it holds more
+# than one colour.
+window_drawn() {
+  local colours
+  colours="$(import -window "$1" png:- 2>/dev/null | identify -format '%k' png:- 2>/dev/null)"
+  [ "${colours:-0}" -gt 1 ]
+}
+
+# The whole screen as a PNG, for the people who read the test's results.
+screenshot() {
+  mkdir -p "$(dirname "$1")"
+  import -window root "$1"
+  echo "screenshot: $1"
+}
+
+# The lines of a program file as UTF-8.
+file_lines() { "$lormika_kb" cat "$1"; }
