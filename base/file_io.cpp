@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
 
 namespace lormika {
@@ -66,26 +67,39 @@ void syncFolder(const std::filesystem::path& folder) {
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-}  // namespace
+// How far into a block of memory the bytes of a file go. The kernel's copy
+// from its page-aligned cache runs several times slower on some processors
+// when the destination starts 1 to 31 bytes past a page boundary, and large
+// blocks from malloc start 16 bytes past one.
+constexpr std::size_t kSlowDistance = 32;
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+std::size_t fastReadOffset(const char* destination) {
+  constexpr std::size_t kPage = 4096;
+  const std::size_t intoPage = reinterpret_cast<std::uintptr_t>(destination) % kPage;
+  return intoPage > 0 && intoPage < kSlowDistance ? kSlowDistance - intoPage : 0;
+}
+
+// The file's bytes read into `room`, at its start or, when `atFastOffset`,
+// where the copy runs fastest. The room's old content is overwritten, not
+// cleared first: resizing then fills only what the room gains.
+std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room, bool atFastOffset) {
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
 
-  std::string bytes;
   // One more byte than the size, so that the read that finds the end does
   // not have to grow the string; files that grow meanwhile still read whole.
   std::size_t capacity = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
-  bytes.resize(capacity);
+  room.resize(capacity + (atFastOffset ? kSlowDistance : 0));
+  const std::size_t offset = atFastOffset ? fastReadOffset(room.data()) : 0;
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
       capacity *= 2;
-      bytes.resize(capacity);
+      room.resize(offset + capacity);
     }
-    const ssize_t got = ::read(fd.get(), bytes.data() + length, capacity - length);
+    const ssize_t got = ::read(fd.get(), room.data() + offset + length, capacity - length);
     if (got < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -93,8 +107,21 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
   }
-  bytes.resize(length);
+  return std::string_view(room.data() + offset, length);
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::string bytes;
+  const auto read = readInto(file, bytes, false);
+  if (!read) return std::nullopt;
+  bytes.resize(read->size());
   return bytes;
+}
+
+std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room) {
+  return readInto(file, room, true);
 }
 
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -91,23 +92,27 @@ void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
   loadFile(folder.resolve(name), name);
 }
 
-void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name) {
-  auto bytes = readWholeFile(file);
-  if (!bytes) throw cannotOpenFile(name);
-  storage_.clear();
-  std::string& text = storage_.emplace_back(std::move(*bytes));
-  if (looksLikeRtf(text)) {
-    readRtfInPlace(text, lines_);
-  } else {
-    splitLines(text, lines_);
-  }
-}
+void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name) { read(file, name, true); }
 
 void LineBuffer::loadPlain(const WorkingFolder& folder, std::string_view name) {
-  auto bytes = readWholeFile(folder.resolve(name));
+  read(folder.resolve(name), name, false);
+}
+
+void LineBuffer::read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted) {
+  const auto bytes = readWholeFileInto(file, spare_);
   if (!bytes) throw cannotOpenFile(name);
-  storage_.clear();
-  splitLines(storage_.emplace_back(std::move(*bytes)), lines_);
+  // Taken again after the swap: a short file's bytes stay inside the string
+  // object and move, a long file's stay where they are.
+  const auto offset = static_cast<std::size_t>(bytes->data() - spare_.data());
+  storage_.resize(1);
+  std::string& room = storage_.front();
+  room.swap(spare_);
+  const std::span<char> text(room.data() + offset, bytes->size());
+  if (rtfAccepted && looksLikeRtf({text.data(), text.size()})) {
+    readRtfInPlace(text, lines_);
+  } else {
+    splitLines({text.data(), text.size()}, lines_);
+  }
 }
 
 void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const {
@@ -115,9 +120,8 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
 }
 
 void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view name) const {
-  std::string rtf;
-  writeRtf(lines_, rtf);
-  if (!replaceFile(file, rtf)) throw cannotCreateFile(name);
+  writeRtf(lines_, spare_);
+  if (!replaceFile(file, spare_)) throw cannotCreateFile(name);
 }
 
 void LineBuffer::append(std::string_view line) { lines_.push_back(storage_.emplace_back(line)); }

@@ -9,7 +9,8 @@
 // bytes as read (an RTF file is decoded over its own bytes), and appended
 // lines are kept in storage of their own. A view taken from the buffer stays
 // valid while the buffer lives, is moved or swapped, and has lines appended
-// or removed; the next load, assign or clear ends it.
+// or removed; the next load, assign or clear ends it. A buffer keeps the
+// room of the text it loaded before, for the next load or save to use.
 
 #include <deque>
 #include <filesystem>
@@ -60,6 +61,7 @@ class LineBuffer {
   void assign(const std::vector<std::string>& lines);
 
  private:
+  void read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted);
   template <class Lines>
   void copyLines(const Lines& lines);
 
@@ -67,6 +69,10 @@ class LineBuffer {
   // a deque never moves its strings, so the views stay put.
   std::deque<std::string> storage_;
   std::vector<std::string_view> lines_;
+  // Room that no view points into: the text before the last load, or the
+  // last save's RTF. Loads read into it and saves write into it, so neither
+  // needs fresh memory.
+  mutable std::string spare_;
 };
 
 }  // namespace lormika

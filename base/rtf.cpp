@@ -470,7 +470,7 @@ std::vector<std::string> readRtf(std::string_view rtf) {
   return {lines.begin(), lines.end()};
 }
 
-void readRtfInPlace(std::string& rtf, std::vector<std::string_view>& lines) {
+void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines) {
   RtfReader(rtf.data(), rtf.data() + rtf.size(), lines).read();
 }
 

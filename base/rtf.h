@@ -5,6 +5,7 @@
 // survive). The reader takes what real editors write and never fails, hangs
 // or recurses on any input.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,6 @@ std::vector<std::string> readRtf(std::string_view rtf);
 // The same decoded over the document's own bytes, which the text never
 // outgrows: `lines` is replaced with views into `rtf`, whose other bytes
 // are left meaningless.
-void readRtfInPlace(std::string& rtf, std::vector<std::string_view>& lines);
+void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines);
 
 }  // namespace lormika

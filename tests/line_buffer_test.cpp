@@ -281,6 +281,26 @@ TEST_F(LineBufferFile, ReadWholeFileRefusesFoldersAndMissingFiles) {
   EXPECT_FALSE(readWholeFile(root_ / "none").has_value());
   write("Base/Big.Dat", std::string(100000, 'z'));
   EXPECT_EQ(readWholeFile(root_ / "Base/Big.Dat"), std::string(100000, 'z'));
+
+  std::string room;
+  EXPECT_FALSE(readWholeFileInto(root_ / "Base", room).has_value());
+  EXPECT_FALSE(readWholeFileInto(root_ / "none", room).has_value());
+}
+
+// The room keeps whatever it held before; only the view names the file.
+TEST_F(LineBufferFile, ReadWholeFileIntoAReusedRoomGivesExactlyTheFile) {
+  std::string room;
+  for (const std::size_t size : {100000, 3, 0, 250000, 5000}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+    write("Base/Room.Dat", bytes);
+    const auto read = readWholeFileInto(root_ / "Base/Room.Dat", room);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, bytes);
+    EXPECT_GE(read->data(), room.data());
+    EXPECT_LE(read->data() + read->size(), room.data() + room.size());
+  }
 }
 
 }  // namespace
