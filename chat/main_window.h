@@ -155,11 +155,6 @@ class TForm1 : public ui::Form {
   // Reply engine, learning and delivery (reply.cpp).
   void SpeakClick();
   void T9Timer();
-  // Storage for the reply engine's loads into RE2: a file is read into it
-  // and the two are swapped, so a failed read leaves RE2 as it was and the
-  // knowledge base's lines are not freed and allocated again each time a
-  // small file passes through RE2. Its content means nothing.
-  LineBuffer spareWorkingLines;
 
   // Dialogue commands (dialogue_commands.cpp).
   void N2Click();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/cp1251.h"
+#include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
 #include "chat/main_window.h"
 #include "chat/phrase_matching.h"
@@ -32,11 +33,7 @@ constexpr const char* kRemarks = "Base\\AI.dat";
 // A phrase longer than this may get an answer about its length instead.
 constexpr std::size_t kLongPhraseLength = 110;
 
-// Replaces the lines of RE2 with the file's, through the spare buffer.
-void loadWorking(TForm1& form, const char* file) {
-  form.spareWorkingLines.load(form.folder(), file);
-  std::swap(form.RE2, form.spareWorkingLines);
-}
+void loadWorking(TForm1& form, const char* file) { form.RE2.load(form.folder(), file); }
 
 std::string randomLine(TForm1& form, const char* file) {
   loadWorking(form, file);
@@ -68,25 +65,30 @@ bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
   }
 }
 
-// The first of lines 1 .. count-1 whose key has answers and passes the
-// test; 0 when there is none.
-template <class KeyTest>
-int firstMatchingLine(const LineBuffer& words, KeyTest matches) {
+// The line that the main passes choose among lines 1 .. count-1, 0 for
+// none: the first whose whole key occurs, or else the first whose key
+// occurs word by word; a key without answers never counts. Both passes are
+// one scan: it ends at the first whole key, and until then notes the first
+// key found word by word. Most keys are ruled out by their first two
+// characters, before even their "^" is looked for.
+int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
+  const KeyFilter filter(phrase);
+  int byWords = 0;
   for (int i = 1; i < words.count(); ++i) {
-    const auto key = mainKey(words.line(i));
-    if (key && key->hasAnswers && matches(key->text)) return i;
+    const std::string_view line = words.line(i);
+    if (line.size() >= 2 && line[1] != '^' && !filter.mayBegin(line[0], line[1])) continue;
+    const auto key = mainKey(line);
+    if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
+    if (occurs(phrase, key->text)) return i;
+    if (byWords == 0 && wordsOccurInOrder(phrase, key->text)) byWords = i;
   }
-  return 0;
+  return byWords;
 }
 
-// The two passes over RE2, which holds Base\Words.Dat: whole keys first,
-// then, only when no key occurred whole, keys word by word.
+// The main passes over RE2, which holds Base\Words.Dat.
 bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
   const LineBuffer& words = form.RE2;
-  int index = firstMatchingLine(words, [&](std::string_view key) { return occurs(phrase, key); });
-  if (index == 0) {
-    index = firstMatchingLine(words, [&](std::string_view key) { return wordsOccurInOrder(phrase, key); });
-  }
+  const int index = mainPassesLine(words, phrase);
   if (index == 0) return false;
   const std::string_view line = words.line(index);
   form.ReplyText = std::string(chooseAnswer(line, *mainKey(line), form.platform().random()));
@@ -96,26 +98,26 @@ bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
   return true;
 }
 
-// The first of lines 1 .. count-1 whose key equals `key`; 0 when none.
-int lineWithKey(const LineBuffer& words, std::string_view key) {
-  for (int i = 1; i < words.count(); ++i) {
-    const auto lineKey = mainKey(words.line(i));
-    if (lineKey && lineKey->text == key) return i;
-  }
-  return 0;
+// True when the key of the line, the text before its first "^" after the
+// first character, is `key`: the line holds `key` and then a "^", and `key`
+// holds no "^" that would end the line's key sooner.
+bool hasKey(std::string_view line, std::string_view key) {
+  return !key.empty() && line.size() > key.size() && line[key.size()] == '^' && line.starts_with(key) &&
+         key.find('^', 1) == std::string_view::npos;
 }
 
-// Learning from CurrentPhrase, which matched nothing. RE2 holds the answer
-// file that answered it, and the spare buffer Base\Words.Dat as this answer
-// read it; the file has not changed since (learning writes only the answer
-// files before it), so it is not read a second time.
-void learn(TForm1& form) {
+// Learning from CurrentPhrase, which matched nothing. `words` holds
+// Base\Words.Dat as this answer read it: the file has not changed since
+// (learning writes only an answer file before it), so it is not read a
+// second time, and what learning saves of it is never read back. RE2 holds
+// the answer file that answered, and ends holding the last file learning
+// loads.
+void learn(TForm1& form, LineBuffer& words) {
   const WorkingFolder& folder = form.folder();
   const std::string& phrase = form.CurrentPhrase;
   const std::string& previous = form.PreviousReply;
-  LineBuffer& buffer = form.RE2;
 
-  const auto& answers = buffer.lines();
+  const auto& answers = form.RE2.lines();
   const bool alreadyAnAnswer =
       answers.size() > 1 && std::find(answers.begin() + 1, answers.end(), phrase) != answers.end();
   if (!alreadyAnAnswer) {
@@ -124,26 +126,32 @@ void learn(TForm1& form) {
     if (previous.empty()) return;
     // The phrase answers what the program said last: a question or not.
     const char* file = previous.find('?') != std::string::npos ? kQuestionAnswers : kStatementAnswers;
-    LineBuffer words = std::move(form.spareWorkingLines);
     loadWorking(form, file);
-    buffer.append(phrase);
-    buffer.save(folder, file);
-    std::swap(form.spareWorkingLines, words);
+    form.RE2.append(phrase);
+    form.RE2.save(folder, file);
   }
 
-  std::swap(buffer, form.spareWorkingLines);
+  form.RE2 = std::move(words);
+  LineBuffer& buffer = form.RE2;
+  // One scan finds both keys: the new line that may follow holds the phrase's
+  // key, so the previous answer's key is either before it or that line.
   const std::string key = upper1251(phrase);
-  if (lineWithKey(buffer, key) != 0) return;
+  const std::string previousKey = upper1251(previous);
+  int answered = 0;
+  for (int i = 1; i < buffer.count(); ++i) {
+    const std::string_view line = buffer.line(i);
+    if (hasKey(line, key)) return;
+    if (answered == 0 && hasKey(line, previousKey)) answered = i;
+  }
   buffer.append(key + "^");
   buffer.save(folder, kWords);
-  // The buffer now holds exactly what was saved; reading it back is skipped.
 
   if (previous.empty()) return;
-  const int answered = lineWithKey(buffer, upper1251(previous));
+  if (answered == 0 && previousKey == key) answered = buffer.count() - 1;
   if (answered == 0) return;
   std::string extended = std::string(buffer.line(answered)) + phrase + ";";
   buffer.remove(answered);
-  buffer.append(std::move(extended));
+  buffer.append(extended);
   buffer.save(folder, kWords);
 }
 
@@ -180,11 +188,17 @@ void chooseReply(TForm1& form, const std::string& previousLine) {
   }
   if (answerFromMainPasses(form, phrase)) return;
 
-  form.ReplyText = randomLine(form, form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers);
+  // The answer file is read beside RE2 and swapped in: RE2 keeps the
+  // knowledge base when the file cannot be read, and learning gets the
+  // knowledge base as this answer read it.
+  LineBuffer words;
+  words.load(form.folder(), form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers);
+  std::swap(form.RE2, words);
+  form.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
   // A reserved character can reach here from the external phrase file, or
   // typed before the input guard's scan came to it; stored, it would break
   // the knowledge base's structure.
-  if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form);
+  if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form, words);
 }
 
 void deliver(TForm1& form) {

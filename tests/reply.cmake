@@ -1,4 +1,5 @@
 # Tests of chat/ (reply).
 add_lormika_test(phrase_matching DEPENDS chat)
 add_lormika_test(knowledge_line DEPENDS chat)
+add_lormika_test(key_filter DEPENDS chat)
 add_lormika_test(reply DEPENDS lormika_chat_test_support)

@@ -1,0 +1,41 @@
+#pragma once
+// A quick test that rules out most keys of the knowledge base before the
+// match scan runs on them. The scan finds a key only where it stands whole
+// in the phrase, and word by word only where each word does, so two
+// neighbouring key characters with no space among them stand side by side
+// in the phrase too. The filter looks at the first and the last such pair
+// of a key, and at a key's only character: it never rules out a key that
+// occurs, whole or word by word.
+
+#include <bitset>
+#include <string_view>
+
+#include "chat/phrase_matching.h"
+
+namespace lormika::chat {
+
+class KeyFilter {
+ public:
+  explicit KeyFilter(const UpperPhrase& phrase);
+
+  // False only when `key` occurs in the phrase neither whole nor word by
+  // word.
+  bool mayOccur(std::string_view key) const;
+
+  // False only when no key that begins with these two characters occurs:
+  // the first test of a line, before its key is looked for.
+  // REQUIRES: both characters belong to the key.
+  bool mayBegin(char first, char second) const { return mayNeighbour(first, second); }
+
+ private:
+  // A pair with a space may stand apart in the phrase, word by word.
+  bool mayNeighbour(char first, char second) const {
+    return first == ' ' || second == ' ' ||
+           pairs_[static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second)];
+  }
+
+  std::bitset<256 * 256> pairs_;
+  std::bitset<256> characters_;
+};
+
+}  // namespace lormika::chat
