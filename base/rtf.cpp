@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 
 #include "base/cp1251.h"
@@ -23,13 +25,22 @@ constexpr std::string_view kHeader =
 constexpr std::string_view kParagraphEnd = "\\par\r\n";
 constexpr std::string_view kTrailer = "}";
 
-// Seven bytes of text and the length in one word, so that the writer copies
-// a fixed eight bytes per character and moves on by the length.
-struct Escape {
-  char text[7];
-  unsigned char length;
-};
-static_assert(sizeof(Escape) == 8);
+// Up to seven bytes of text and, in the eighth, their length, as one word:
+// the writer stores a fixed eight bytes per character from a register and
+// moves on by the length.
+using Escape = std::uint64_t;
+constexpr std::size_t kLongestEscape = 5;
+
+constexpr Escape escape(std::initializer_list<char> text) {
+  std::array<char, sizeof(Escape)> bytes{};
+  std::copy(text.begin(), text.end(), bytes.begin());
+  bytes.back() = static_cast<char>(text.size());
+  return std::bit_cast<Escape>(bytes);
+}
+
+constexpr std::size_t escapeLength(Escape e) {
+  return std::endian::native == std::endian::little ? e >> 56 : e & 0xFF;
+}
 
 // What each byte of a line becomes in the document: RTF specials and
 // control characters are escaped, and so is every byte of the upper half,
@@ -38,19 +49,20 @@ constexpr std::array<Escape, 256> kEscapes = [] {
   constexpr char hex[] = "0123456789abcdef";
   std::array<Escape, 256> table{};
   for (int b = 0; b < 256; ++b) {
-    Escape& e = table[b];
-    if (b == '\\' || b == '{' || b == '}') {
-      e = {{'\\', static_cast<char>(b)}, 2};
-    } else if (b == '\t') {
-      e = {{'\\', 't', 'a', 'b', ' '}, 5};
+    const char c = static_cast<char>(b);
+    if (c == '\\' || c == '{' || c == '}') {
+      table[b] = escape({'\\', c});
+    } else if (c == '\t') {
+      table[b] = escape({'\\', 't', 'a', 'b', ' '});
     } else if (b < 0x20 || b >= 0x7F) {
-      e = {{'\\', '\'', hex[b >> 4], hex[b & 15]}, 4};
+      table[b] = escape({'\\', '\'', hex[b >> 4], hex[b & 15]});
     } else {
-      e = {{static_cast<char>(b)}, 1};
+      table[b] = escape({c});
     }
   }
   return table;
 }();
+static_assert(escapeLength(kEscapes['\t']) == kLongestEscape);
 
 // Groups whose text is not part of the document's paragraphs: tables,
 // document properties, pictures and objects, headers and footers, notes,
@@ -430,27 +442,31 @@ bool looksLikeRtf(std::string_view bytes) { return bytes.starts_with(kRtfStart);
 
 namespace {
 
+// One pass, growing the string as it goes: a string that held a document
+// before takes the next one in the room it has.
 template <class Lines>
 void writeLines(const Lines& lines, std::string& rtf) {
-  std::size_t size = kHeader.size() + kTrailer.size() + lines.size() * kParagraphEnd.size();
+  rtf.resize(rtf.capacity());
+  std::size_t used = 0;
+  // Room for `size` more bytes and for the last fixed-size store to overrun.
+  auto room = [&](std::size_t size) {
+    const std::size_t needed = used + size + sizeof(Escape);
+    if (rtf.size() < needed) rtf.resize(std::max(needed, 2 * rtf.size()));
+    return rtf.data() + used;
+  };
+  auto put = [](std::string_view s, char* out) { return std::copy(s.begin(), s.end(), out); };
+  used = static_cast<std::size_t>(put(kHeader, room(kHeader.size())) - rtf.data());
   for (std::string_view line : lines) {
-    for (char c : line) size += kEscapes[static_cast<unsigned char>(c)].length;
-  }
-  // Room for the last fixed-size copy to overrun; cut off at the end.
-  rtf.resize(size + sizeof(Escape));
-  char* out = rtf.data();
-  auto put = [&out](std::string_view s) { out = std::copy(s.begin(), s.end(), out); };
-  put(kHeader);
-  for (std::string_view line : lines) {
+    char* out = room(line.size() * kLongestEscape + kParagraphEnd.size());
     for (char c : line) {
-      const Escape& e = kEscapes[static_cast<unsigned char>(c)];
+      const Escape e = kEscapes[static_cast<unsigned char>(c)];
       std::memcpy(out, &e, sizeof e);
-      out += e.length;
+      out += escapeLength(e);
     }
-    put(kParagraphEnd);
+    used = static_cast<std::size_t>(put(kParagraphEnd, out) - rtf.data());
   }
-  put(kTrailer);
-  rtf.resize(size);
+  used = static_cast<std::size_t>(put(kTrailer, room(kTrailer.size())) - rtf.data());
+  rtf.resize(used);
 }
 
 }  // namespace

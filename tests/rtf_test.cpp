@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -68,6 +69,18 @@ TEST(Rtf, WriterOutputIsSevenBitCodePage1251Rtf) {
     ASSERT_LT(static_cast<unsigned char>(c), 0x80);
   }
   EXPECT_EQ(rtf.back(), '}');
+}
+
+// The writer reuses the string it is given, whatever it held.
+TEST(Rtf, WritingIntoAUsedStringGivesTheSameDocument) {
+  const std::vector<std::string> longLines(300, everyByteButLineBreaks());
+  const std::vector<std::string> shortLines{cp("Привет"), ""};
+  std::string rtf(100000, 'x');
+  for (const auto* lines : {&shortLines, &longLines, &shortLines, &longLines}) {
+    const std::vector<std::string_view> views(lines->begin(), lines->end());
+    writeRtf(views, rtf);
+    EXPECT_EQ(rtf, writeRtf(*lines));
+  }
 }
 
 TEST(Rtf, LooksLikeRtfOnlyByItsStart) {
