@@ -1,7 +1,8 @@
 // Load and save of a knowledge base of 100,000 records (about 5 MB of
 // Windows-1251 text), each beside its baseline: reading the file's bytes
-// into memory, and writing the same bytes without the RTF step. The fsync of
-// an atomic save is measured on its own, since it is the disk's cost.
+// into memory (for RTF, the RTF file's bytes), and writing the same bytes
+// without the RTF step. The fsync of an atomic save is measured on its own,
+// since it is the disk's cost.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,11 +19,13 @@
 #include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
+#include "bench/stopwatch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lormika::LineBuffer;
+namespace bench = lormika::bench;
 
 std::vector<std::string> knowledgeBase() {
   const std::vector<std::string> keys = {
@@ -84,25 +87,36 @@ const Files& files() {
   return instance;
 }
 
+// Reading the file's bytes into memory: the baseline of a load.
+double fastestReadMs(const fs::path& file) {
+  return bench::fastestOf(20, [&] { benchmark::DoNotOptimize(lormika::readWholeFile(file)); }).wallMs;
+}
+
 void readBytes(benchmark::State& state, const fs::path& file, std::size_t size) {
   for (auto _ : state) benchmark::DoNotOptimize(lormika::readWholeFile(file));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
 // Argument 1 loads again into one buffer, as the program's working buffer
-// is; 0 loads into a new buffer each time.
+// is; 0 loads into a new buffer each time. x_read is the fastest load over
+// the fastest read of the same file, both in this run.
 void load(benchmark::State& state, const fs::path& file, std::size_t size) {
+  const double readMs = fastestReadMs(file);
   const bool reuse = state.range(0) == 1;
   LineBuffer kept;
+  bench::Runs runs;
   int count = 0;
   for (auto _ : state) {
     LineBuffer fresh;
     LineBuffer& buffer = reuse ? kept : fresh;
-    buffer.loadFile(file, "Base\\Words.Dat");
+    runs.time([&] { buffer.loadFile(file, "Base\\Words.Dat"); });
     count = buffer.count();
   }
   if (count != 100'000) state.SkipWithError("wrong line count");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.counters["read_ms"] = readMs;
+  state.counters["fastest_ms"] = runs.fastest().wallMs;
+  state.counters["x_read"] = runs.fastest().wallMs / readMs;
 }
 
 void BM_ReadPlainBytes(benchmark::State& state) {
@@ -121,16 +135,37 @@ void BM_WriteRtfBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().rtfBytes.size()));
 }
 
+// A save as LineBuffer makes it, into the room of the buffer's previous
+// text, but written without fsync. x_write is the fastest such save over
+// the fastest plain write of the same bytes, both in this run.
 void BM_SaveRtfWithoutFsync(benchmark::State& state) {
-  for (auto _ : state) Files::writeBytes(files().output(), lormika::writeRtf(files().lines));
+  const double writeMs =
+      bench::fastestOf(20, [] { Files::writeBytes(files().output(), files().rtfBytes); }).wallMs;
+  const std::vector<std::string_view> lines(files().lines.begin(), files().lines.end());
+  std::string room = files().plainBytes;
+  bench::Runs runs;
+  for (auto _ : state) {
+    runs.time([&] {
+      lormika::writeRtf(lines, room);
+      Files::writeBytes(files().output(), room);
+    });
+  }
+  if (room != files().rtfBytes) state.SkipWithError("a different document");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().rtfBytes.size()));
+  state.counters["write_ms"] = writeMs;
+  state.counters["fastest_ms"] = runs.fastest().wallMs;
+  state.counters["x_write"] = runs.fastest().wallMs / writeMs;
 }
 
+// The real save: atomic, flushed to disk. flush_ms is its mean time spent
+// waiting, which is the disk's.
 void BM_SaveAtomicWithFsync(benchmark::State& state) {
   LineBuffer buffer;
   buffer.assign(files().lines);
-  for (auto _ : state) buffer.saveFile(files().output(), "Base\\Words.Dat");
+  bench::Runs runs;
+  for (auto _ : state) runs.time([&] { buffer.saveFile(files().output(), "Base\\Words.Dat"); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().rtfBytes.size()));
+  state.counters["flush_ms"] = runs.meanWaitMs();
 }
 
 BENCHMARK(BM_ReadPlainBytes)->Unit(benchmark::kMillisecond);

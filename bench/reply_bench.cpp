@@ -1,14 +1,16 @@
 // Whole answers of the chat program on a knowledge base of 100,000 records
 // (about 5 MB plain, 15 MB RTF), each beside its baseline, one read of
-// Base\Words.Dat into memory: the bytes alone, and the lines as the program
-// loads them.
+// Base\Words.Dat's bytes into memory measured in the same run; the lines as
+// the program loads them are shown too.
 //
 // An answer is one click of Speak in a chat program on a platform without
 // windows, sound or timers: the known phrase matches a key near the end of
 // the file; the unmatched statement goes through both passes, its answer
 // file, and learning (the answer file and the knowledge base saved, the
 // previous answer's line moved to the end). Saves are atomic and flushed to
-// disk, so the learned answer also carries three fsyncs.
+// disk, so the learned answer also carries three fsyncs: its ratio x_read
+// takes the answer's processor time, which leaves out the time spent
+// waiting for the disk, and flush_ms shows that time beside it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
+#include "bench/stopwatch.h"
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
 #include "ui/application.h"
@@ -32,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using lormika::LineBuffer;
+namespace bench = lormika::bench;
 
 constexpr int kRecords = 100'000;
 // The known phrase's record: a main phrase close to the end.
@@ -188,6 +192,10 @@ std::string statement(int n) {
   return w("Сегодня погода как дождь и ветер ") + tail + ".";
 }
 
+double fastestReadMs(const Program& p) {
+  return bench::fastestOf(20, [&] { benchmark::DoNotOptimize(lormika::readWholeFile(p.wordsFile())); }).wallMs;
+}
+
 void BM_ReadWordsBytes(benchmark::State& state) {
   Program& p = program(state.range(0) == 1);
   for (auto _ : state) benchmark::DoNotOptimize(lormika::readWholeFile(p.wordsFile()));
@@ -212,26 +220,38 @@ void BM_SaveWords(benchmark::State& state) {
   state.SetLabel(formName(state.range(0) == 1));
 }
 
+// x_read: the fastest answer over the fastest read.
 void BM_AnswerKnownKey(benchmark::State& state) {
   Program& p = program(state.range(0) == 1);
   p.restoreFiles();
+  const double readMs = fastestReadMs(p);
   const std::string phrase = knownPhrase(p);
-  for (auto _ : state) p.answer(phrase);
+  bench::Runs runs;
+  for (auto _ : state) runs.time([&] { p.answer(phrase); });
   if (p.failed() || p.form().BranchLine != kKnownRecord) state.SkipWithError("the known key did not answer");
   state.SetLabel(formName(state.range(0) == 1));
+  state.counters["read_ms"] = readMs;
+  state.counters["fastest_ms"] = runs.fastest().wallMs;
+  state.counters["x_read"] = runs.fastest().wallMs / readMs;
 }
 
+// x_read: the answer's fastest processor time over the fastest read;
+// flush_ms: the mean time it waited, for the disk.
 void BM_AnswerAndLearnStatement(benchmark::State& state) {
   Program& p = program(state.range(0) == 1);
+  p.restoreFiles();
+  const double readMs = fastestReadMs(p);
   const std::string previous = knownPhrase(p);
+  bench::Runs runs;
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
     p.restoreFiles();
     // The previous answer is a key of the file: learning moves its line.
     p.form().PreviousReply = previous;
+    const std::string phrase = statement(n++);
     state.ResumeTiming();
-    p.answer(statement(n++));
+    runs.time([&] { p.answer(phrase); });
   }
   // Learned: one key line more, and the previous answer's line last.
   LineBuffer words;
@@ -241,6 +261,10 @@ void BM_AnswerAndLearnStatement(benchmark::State& state) {
   }
   p.restoreFiles();
   state.SetLabel(formName(state.range(0) == 1));
+  state.counters["read_ms"] = readMs;
+  state.counters["cpu_ms"] = runs.fastest().cpuMs;
+  state.counters["flush_ms"] = runs.meanWaitMs();
+  state.counters["x_read"] = runs.fastest().cpuMs / readMs;
 }
 
 BENCHMARK(BM_ReadWordsBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
