@@ -38,15 +38,15 @@ talk_and_exit() {
   local chat="$1" window="$2" folder="$3"
   wait_for_focus "$window"
   click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown lormika "$window"
+  wait_until "the menu to open" other_window_shown "$chat" "$window"
   click_at "$window" 20 8
-  wait_until "the menu to close" no_other_window_shown lormika "$window"
+  wait_until "the menu to close" no_other_window_shown "$chat" "$window"
   type_russian "привет"
   xdotool key Return
   click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown lormika "$window"
+  wait_until "the menu to open" other_window_shown "$chat" "$window"
   local menu
-  menu="$(other_window lormika "$window")"
+  menu="$(other_window "$chat" "$window")"
   read -r _ _ _ menu_height < <(window_geometry "$menu")
   click_at "$menu" 30 $((menu_height - 12))
   wait_until "the chat program to end after Exit" has_ended "$chat"

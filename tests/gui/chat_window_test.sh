@@ -23,11 +23,11 @@ wait_for_focus "$window"
 # "&Система".
 open_system_menu() {
   click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown lormika "$window"
+  wait_until "the menu to open" other_window_shown "$chat" "$window"
 }
 close_menu() {
   click_at "$window" 20 8
-  wait_until "the menu to close" no_other_window_shown lormika "$window"
+  wait_until "the menu to close" no_other_window_shown "$chat" "$window"
 }
 for phrase in "привет" "как дела?" "расскажи о себе"; do
   open_system_menu
@@ -37,12 +37,12 @@ for phrase in "привет" "как дела?" "расскажи о себе"; 
 done
 
 open_system_menu
-wait_until "the menu to be drawn" window_drawn "$(other_window lormika "$window")"
+wait_until "the menu to be drawn" window_drawn "$(other_window "$chat" "$window")"
 screenshot "$artifacts/lormika.png"
 # "В&ыход", the menu's last item. A click: an access key pressed just as
 # the menu opens can miss it.
-read -r _ _ _ menu_height < <(window_geometry "$(other_window lormika "$window")")
-click_at "$(other_window lormika "$window")" 30 $((menu_height - 12))
+read -r _ _ _ menu_height < <(window_geometry "$(other_window "$chat" "$window")")
+click_at "$(other_window "$chat" "$window")" 30 $((menu_height - 12))
 wait_until "the chat program to end after Exit" has_ended "$chat"
 
 mapfile -t log < <(file_lines "$folder/Base/Log.Tarvel")

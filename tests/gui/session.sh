@@ -94,33 +94,41 @@ start_in() {
 is_running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" | cut -c1)" != Z ]; }
 has_ended() { ! is_running "$1"; }
 
-# The id of the first shown window whose title matches the pattern.
-shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# The id of the first shown window whose title matches the pattern; with a
+# process id, only that process's windows count.
+shown_window() {
+  if [ -n "${2:-}" ]; then
+    xdotool search --all --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -n 1
+  else
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  fi
+}
 window_shown() { [ -n "$(shown_window "$1")" ]; }
 no_window_shown() { ! window_shown "$1"; }
 
-# Waits for a window and prints its id; with a process id, fails as soon as
-# that process has ended instead.
+# Waits for a window and prints its id; with a process id, for a window of
+# that process, failing as soon as the process has ended.
 wait_for_window() {
   local name="$1" pid="${2:-}"
   local deadline=$((SECONDS + wait_limit))
-  until window_shown "$name"; do
+  until [ -n "$(shown_window "$name" "$pid")" ]; do
     [ -z "$pid" ] || is_running "$pid" || fail "the program ended before a window titled '$name' showed"
     [ -z "$unexpected_window" ] || ! window_shown "$unexpected_window" ||
       fail "a window titled '$unexpected_window' showed while waiting for a window titled '$name'"
     [ "$SECONDS" -lt "$deadline" ] || fail "waited ${wait_limit}s for a window titled '$name'"
     sleep 0.05
   done
-  shown_window "$name"
+  shown_window "$name" "$pid"
 }
 
-# A shown window of the program's class other than the given one: an open
-# menu, which has no title.
-other_window_shown() {
-  xdotool search --onlyvisible --classname "$1" 2>/dev/null | grep -qvx "$2"
-}
-no_other_window_shown() { ! other_window_shown "$@"; }
-other_window() { xdotool search --onlyvisible --classname "$1" 2>/dev/null | grep -vx "$2" | head -n 1; }
+# The shown windows of a process.
+program_windows() { xdotool search --all --onlyvisible --pid "$1" --classname . 2>/dev/null; }
+
+# A shown window of the process other than the given one: an open menu,
+# which has no title.
+other_window() { program_windows "$1" | grep -vx "$2" | head -n 1; }
+other_window_shown() { [ -n "$(other_window "$1" "$2")" ]; }
+no_other_window_shown() { ! other_window_shown "$1" "$2"; }
 
 # Without a window manager the program gives its window the keyboard focus
 # itself, once it is placed; keys typed before that go nowhere.
@@ -146,7 +154,8 @@ click_at() {
 # keysym that the Russian map has, and lends the letter a key for a moment
 # instead; a program that reads the key a moment late reads nothing. Named
 # keys are found on the map.
-declare -A keysym_of=([' ']=space [',']=comma ['.']=period ['?']=question ['!']=exclam ['-']=minus)
+declare -A keysym_of=([' ']=space [',']=comma ['.']=period ['?']=question ['!']=exclam ['-']=minus ['/']=slash)
+for digit in 0 1 2 3 4 5 6 7 8 9; do keysym_of[$digit]=$digit; done
 lower_letters=(а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
 letter_names=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha hardsign
   yeru softsign e yu ya)
@@ -155,8 +164,8 @@ for ((i = 0; i < ${#lower_letters[@]}; i++)); do
   keysym_of[${lower_letters[i]^}]="shift+Cyrillic_${letter_names[i]^^}"
 done
 
-# Types a text of Russian letters, spaces and . , ? ! - into the focused
-# window.
+# Types a text of Russian letters, digits, spaces and . , ? ! - / into the
+# focused window.
 type_russian() {
   local text="$1" keys=() i
   for ((i = 0; i < ${#text}; i++)); do
