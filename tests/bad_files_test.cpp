@@ -157,6 +157,7 @@ struct Dictionary {
   const char* name;
   std::string (*bytes)();
 };
+void PrintTo(const Dictionary& dictionary, std::ostream* out) { *out << dictionary.name; }
 
 class WordCompletionTest : public BadFilesTest, public ::testing::WithParamInterface<Dictionary> {};
 

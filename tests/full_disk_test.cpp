@@ -78,6 +78,7 @@ struct SavesFail {
   const char* name;
   bool (*prepare)();
 };
+void PrintTo(const SavesFail& saves, std::ostream* out) { *out << saves.name; }
 
 class FullDiskTest : public ChatFixture, public ::testing::WithParamInterface<SavesFail> {
  protected:
