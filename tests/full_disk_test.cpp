@@ -94,15 +94,17 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
   platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет!;"});
   for (const char* file : {"Povtor.Dat", "X.Dat", "BigString.Dat", "AI.dat", "Collection.Dat"})
     platform.writeLines(std::string("Base\\") + file, {"Ответ."});
-  platform.writeLines("Base\\W1.Dat", {"Вопрос?"});
+  platform.writeLines("Base\\W1.Dat", {"Вопрос?", "Что это?"});
   platform.writeLines("Base\\W2.Dat", {"Понятно."});
   platform.writeLines("Base\\Log.Tarvel", {"log"});
   const auto before = baseFiles();
 
   ChatProcess chat(platform.root(), GetParam().prepare);
-  // Not learned (the run's first answer); learned (the save fails); an
-  // insult, whose collection save fails; a known key, which saves nothing.
-  for (const char* phrase : {"Слово один", "Слово два", "Ты дура", "Привет"}) chat.say(phrase);
+  // Not learned (the run's first answer); learned (the answer file's save
+  // fails); already an answer, so only its key is learned (the knowledge
+  // base's save fails); an insult, whose collection save fails; a known key,
+  // which saves nothing.
+  for (const char* phrase : {"Слово один", "Слово два", "Что это?", "Ты дура", "Привет"}) chat.say(phrase);
   // At the end of its input the chat exits, saving the dialogue log.
   chat.closeInput();
   const int status = chat.wait();
@@ -111,11 +113,11 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
 
   EXPECT_EQ(chat.errors(),
-            (std::vector<std::string>{"Cannot create file Base\\W2.Dat.", "Cannot create file Base\\Collection.Dat.",
-                                      "Cannot create file Base\\Log.Tarvel."}));
+            (std::vector<std::string>{"Cannot create file Base\\W2.Dat.", "Cannot create file Base\\Words.Dat.",
+                                      "Cannot create file Base\\Collection.Dat.", "Cannot create file Base\\Log.Tarvel."}));
   const auto lines = chat.lines();
   auto printed = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-  for (const char* phrase : {"Слово один.", "Слово два.", "Ты дура.", "Привет."})
+  for (const char* phrase : {"Слово один.", "Слово два.", "Что это?", "Ты дура.", "Привет."})
     EXPECT_TRUE(printed(std::string("USER:     ") + phrase)) << phrase;
   EXPECT_TRUE(printed("CPU:     Понятно.")) << "the first phrase is answered";
   EXPECT_TRUE(printed("CPU:     Привет!")) << "the last phrase is answered after the failed saves";
