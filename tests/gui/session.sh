@@ -1,7 +1,7 @@
 # Shared by the window tests: a private X display, fresh working folders,
-# the programs started in them, and waits that end on what the test waits
-# for (never on a fixed time), each with a generous limit that only a hang
-# reaches. Source it, then call start_display.
+# the programs started in them, and waits that end when what the test waits
+# for is there, each with a generous limit that only a hang reaches. Source
+# it, then call start_display.
 #
 # Exit status 77 tells CTest the test was skipped: only when there is no
 # Xvfb to run it on.
@@ -91,7 +91,8 @@ start_in() {
   pids+=("$started")
 }
 
-is_running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" | cut -c1)" != Z ]; }
+# A process that has ended but is not yet waited for is a zombie ("Z").
+is_running() { [ -r "/proc/$1/stat" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
 has_ended() { ! is_running "$1"; }
 
 # The id of the first shown window whose title matches the pattern; with a
