@@ -23,12 +23,13 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 namespace {
 
-// Bits of the CR and of the LF bytes among the n bytes at p, n <= 64.
+// One bit for each CR and for each LF among up to 64 bytes.
 struct Breaks {
   std::uint64_t cr = 0;
   std::uint64_t lf = 0;
 };
 
+// REQUIRES: n <= 64.
 Breaks breaksIn(const char* p, std::size_t n) {
   Breaks breaks;
   for (std::size_t i = 0; i < n; ++i) {
@@ -38,7 +39,8 @@ Breaks breaksIn(const char* p, std::size_t n) {
   return breaks;
 }
 
-// The same for 64 bytes, sixteen at a time where the processor can.
+// The same for 64 bytes, sixteen at a time with SSE2, which every x86-64
+// processor has.
 Breaks breaksInBlock(const char* p) {
 #if defined(__SSE2__)
   Breaks breaks;
@@ -57,9 +59,8 @@ Breaks breaksInBlock(const char* p) {
 
 }  // namespace
 
-// Block by block: a line ends at every CR and at every LF but the one of a
-// CR LF, so a file is read once whatever its breaks, and no byte is looked
-// at twice.
+// Block by block: a line ends at every CR and at every LF that does not
+// follow a CR, so the text is scanned once whatever its breaks.
 void splitLines(std::string_view text, std::vector<std::string_view>& lines) {
   lines.clear();
   const char* const data = text.data();
