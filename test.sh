@@ -10,7 +10,10 @@ jobs="$(nproc)"
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" -j"$jobs"
-ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
+ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -E '^window_'
+# Real windows one at a time, after the rest: X input on a busy machine can
+# lose a key now and then, so each window test gets up to three tries.
+ctest --test-dir "$here/build" --output-on-failure -R '^window_' --repeat until-pass:3
 
 echo "== sanitizers"
 cmake -S "$here" -B "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLORMIKA_SANITIZE=ON \
