@@ -37,12 +37,8 @@ extreme_value() {
 talk_and_exit() {
   local chat="$1" window="$2" folder="$3"
   wait_for_focus "$window"
-  click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown "$chat" "$window"
-  click_at "$window" 20 8
-  wait_until "the menu to close" no_other_window_shown "$chat" "$window"
-  type_russian "привет"
-  xdotool key Return
+  wait_until "the display to be still" display_still "$window"
+  say_in_window "$chat" "$window" "привет"
   click_at "$window" 20 8
   wait_until "the menu to open" other_window_shown "$chat" "$window"
   local menu

@@ -16,26 +16,17 @@ chat=$started
 window="$(wait_for_window 'ЛОРМИКА' "$chat")"
 wait_for_focus "$window"
 
-# Each phrase is typed while the program is idle: once a click has opened a
-# menu, every event before it has been handled. Keys that queue up while it
-# answers would be handled in one go, before the poll timer has enabled
-# Enter for the new text. The click is at the menu bar's first title,
-# "&Система".
+# The intro shakes the window before it takes the keyboard; a greeting may
+# follow at once.
+wait_until "the display to be still" display_still "$window"
+for phrase in "привет" "как дела?" "расскажи о себе"; do
+  say_in_window "$chat" "$window" "$phrase"
+done
+
 open_system_menu() {
   click_at "$window" 20 8
   wait_until "the menu to open" other_window_shown "$chat" "$window"
 }
-close_menu() {
-  click_at "$window" 20 8
-  wait_until "the menu to close" no_other_window_shown "$chat" "$window"
-}
-for phrase in "привет" "как дела?" "расскажи о себе"; do
-  open_system_menu
-  close_menu
-  type_russian "$phrase"
-  xdotool key Return
-done
-
 open_system_menu
 wait_until "the menu to be drawn" window_drawn "$(other_window "$chat" "$window")"
 screenshot "$artifacts/lormika.png"

@@ -30,6 +30,12 @@ failure_screenshot=""
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "$failure_screenshot" ] && [ -n "${DISPLAY:-}" ]; then screenshot "$failure_screenshot" >&2 || true; fi
+  local output
+  for output in "$scratch"/*.out; do
+    [ -s "$output" ] || continue
+    echo "--- what $(basename "$output" .out) printed:" >&2
+    tail -n 20 "$output" >&2
+  done
   exit 1
 }
 
@@ -46,8 +52,10 @@ start_display() {
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
   done
   local number_file="$scratch/display"
-  # No autorepeat: on a busy machine xdotool may hold a key long enough.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ardelay 3600000 3>"$number_file" 2>"$scratch/xvfb.log" &
+  # No autorepeat: on a busy machine xdotool may hold a key long enough. No
+  # reset when the last client leaves: it would undo the keyboard map.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ardelay 3600000 \
+    3>"$number_file" 2>"$scratch/xvfb.log" &
   pids+=($!)
   wait_until "Xvfb to start" test -s "$number_file"
   export DISPLAY=":$(head -n 1 "$number_file")"
@@ -150,31 +158,10 @@ click_at() {
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
 
-# Keysym names of the characters the tests type. xdotool's own "type"
-# looks a Cyrillic letter up by its Unicode keysym, misses the Cyrillic_*
-# keysym that the Russian map has, and lends the letter a key for a moment
-# instead; a program that reads the key a moment late reads nothing. Named
-# keys are found on the map.
-declare -A keysym_of=([' ']=space [',']=comma ['.']=period ['?']=question ['!']=exclam ['-']=minus ['/']=slash)
-for digit in 0 1 2 3 4 5 6 7 8 9; do keysym_of[$digit]=$digit; done
-lower_letters=(а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
-letter_names=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha hardsign
-  yeru softsign e yu ya)
-for ((i = 0; i < ${#lower_letters[@]}; i++)); do
-  keysym_of[${lower_letters[i]}]="Cyrillic_${letter_names[i]}"
-  keysym_of[${lower_letters[i]^}]="shift+Cyrillic_${letter_names[i]^^}"
-done
-
-# Types a text of Russian letters, digits, spaces and . , ? ! - / into the
-# focused window.
-type_russian() {
-  local text="$1" keys=() i
-  for ((i = 0; i < ${#text}; i++)); do
-    [ -n "${keysym_of[${text:i:1}]:-}" ] || fail "no key for '${text:i:1}'"
-    keys+=("${keysym_of[${text:i:1}]}")
-  done
-  xdotool key --delay 30 "${keys[@]}"
-}
+# Types Russian text into the focused window. Every character must be on
+# the Russian keyboard map: for one that is not, xdotool lends it a key for
+# a moment, and a program that reads the key a moment late reads nothing.
+type_russian() { xdotool type --delay 30 "$1"; }
 
 # A window is drawn a moment after it is shown: true once it holds more
 # than one colour.
@@ -182,6 +169,47 @@ window_drawn() {
   local colours
   colours="$(import -window "$1" png:- 2>/dev/null | identify -format '%k' png:- 2>/dev/null)"
   [ "${colours:-0}" -gt 1 ]
+}
+
+# A digest of the pixels of the chat window's dialogue display: RE1 at (3, 5)
+# of the client area, 581 by 304, below the menu bar, which is as high as
+# the window is higher than its client area (361).
+display_pixels() {
+  local height
+  read -r _ _ _ height < <(window_geometry "$1")
+  import -window "$1" -crop "571x294+8+$((height - 361 + 10))" +repage rgb:- 2>/dev/null | md5sum
+}
+display_changed_from() { [ "$(display_pixels "$1")" != "$2" ]; }
+display_still() {
+  local before
+  before="$(display_pixels "$1")"
+  sleep 0.2
+  [ "$(display_pixels "$1")" = "$before" ]
+}
+
+# True when the process used (almost) no processor time for a fifth of a
+# second: its start-up timers are over and it waits for input.
+is_idle() {
+  local before after
+  before="$(awk '{ print $14 + $15 }' "/proc/$1/stat")"
+  sleep 0.2
+  after="$(awk '{ print $14 + $15 }' "/proc/$1/stat")"
+  [ $((after - before)) -le 1 ]
+}
+
+# Says a phrase in the chat window once the program is idle, and waits until
+# the display shows more: then the answer has been handled. Keys that reach
+# a busy program queue up and are handled in one go, Enter among them before
+# the poll timer has enabled it for the new text; and keys are only sent
+# while no menu is open, since a closing menu can take the next key with it.
+# REQUIRES: the display is still (wait_until ... display_still).
+say_in_window() {
+  local program="$1" window="$2" phrase="$3" before
+  wait_until "the program to be idle" is_idle "$program"
+  before="$(display_pixels "$window")"
+  type_russian "$phrase"
+  xdotool key Return
+  wait_until "the answer to '$phrase'" display_changed_from "$window" "$before"
 }
 
 # The whole screen as a PNG, for the people who read the test's results.
