@@ -169,8 +169,8 @@ echo "the watcher read the phrase file $(cat "$scratch/reads") times"
 # The phrase as the reply engine shows it: a lower-case Russian first letter
 # made upper case, a final "," made ".", "." added after anything else.
 normalised() {
-  local phrase="$1" first="${1:0:1}"
-  if [[ " ${lower_letters[*]} " == *" $first "* ]]; then phrase="${first^}${phrase:1}"; fi
+  local phrase="$1" first="${1:0:1}" lower="абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+  if [ -n "$first" ] && [[ "$lower" == *"$first"* ]]; then phrase="${first^}${phrase:1}"; fi
   case "$phrase" in
     *,) phrase="${phrase%,}." ;;
     *. | *! | *\?) ;;
