@@ -23,17 +23,13 @@ for phrase in "привет" "как дела?" "расскажи о себе"; 
   say_in_window "$chat" "$window" "$phrase"
 done
 
-open_system_menu() {
-  click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown "$chat" "$window"
-}
-open_system_menu
+# Exit by the keyboard: Alt with the access key of "&Система", then that of
+# "В&ыход".
+xdotool key alt+Cyrillic_es
+wait_until "the menu to open" other_window_shown "$chat" "$window"
 wait_until "the menu to be drawn" window_drawn "$(other_window "$chat" "$window")"
 screenshot "$artifacts/lormika.png"
-# "В&ыход", the menu's last item. A click: an access key pressed just as
-# the menu opens can miss it.
-read -r _ _ _ menu_height < <(window_geometry "$(other_window "$chat" "$window")")
-click_at "$(other_window "$chat" "$window")" 30 $((menu_height - 12))
+xdotool key Cyrillic_yeru
 wait_until "the chat program to end after Exit" has_ended "$chat"
 
 mapfile -t log < <(file_lines "$folder/Base/Log.Tarvel")

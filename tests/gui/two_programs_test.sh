@@ -21,7 +21,6 @@ phrase_file="$scratch/обмен"
 echo "Привет" | "$lormika_kb" put "$phrase_file" >/dev/null
 
 wanted_exchanges=30
-interval=1
 
 # --- Driving one program -------------------------------------------------
 
