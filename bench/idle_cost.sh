@@ -24,19 +24,11 @@ ticks_per_second=$(getconf CLK_TCK)
 processor_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 choose_speed_word() {
-  local chat="$1" window="$2" menu
-  click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown "$chat" "$window"
-  menu="$(other_window "$chat" "$window")"
-  wait_until "the menu to be drawn" window_drawn "$menu"
-  # "Сервис" is the third title; "Speed Word" its second item.
-  xdotool key Right Right
-  wait_until "the Сервис menu to open" other_window_is_not "$chat" "$window" "$menu"
-  wait_until "the Сервис menu to be drawn" window_drawn "$(other_window "$chat" "$window")"
+  # "Speed Word" is the second item of "Сервис".
+  open_service_menu "$1" "$2"
   xdotool key Down Return
-  wait_until "the menu to close" no_other_window_shown "$chat" "$window"
+  wait_until "the menu to close" no_other_window_shown "$1" "$2"
 }
-other_window_is_not() { other_window_shown "$1" "$2" && [ "$(other_window "$1" "$2")" != "$3" ]; }
 
 measure() {
   local name="$1" visual_effect="$2" speed_word="$3" folder chat window before after

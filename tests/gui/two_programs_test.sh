@@ -24,20 +24,6 @@ wanted_exchanges=30
 
 # --- Driving one program -------------------------------------------------
 
-# Opens "Сервис", the third title of the menu bar: a click opens "&Система",
-# the arrow keys move on. Every key waits until the menu it goes to is drawn.
-open_service_menu() {
-  local program="$1" window="$2" menu
-  click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown "$program" "$window"
-  menu="$(other_window "$program" "$window")"
-  wait_until "the menu to be drawn" window_drawn "$menu"
-  xdotool key Right Right
-  wait_until "the Сервис menu to open" other_window_is_not "$program" "$window" "$menu"
-  wait_until "the Сервис menu to be drawn" window_drawn "$(other_window "$program" "$window")"
-}
-other_window_is_not() { other_window_shown "$1" "$2" && [ "$(other_window "$1" "$2")" != "$3" ]; }
-
 # The editor dialog, through "Ре&дактор", the last item of "Сервис".
 set_up_editor() {
   local program="$1" window="$2" dialog
