@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <random>
@@ -81,7 +82,8 @@ std::size_t fastReadOffset(const char* destination) {
 
 // The file's bytes read into `room`, at its start or, when `atFastOffset`,
 // where the copy runs fastest. The room's old content is overwritten, not
-// cleared first: resizing then fills only what the room gains.
+// cleared first, and the room never shrinks: a room that once held a larger
+// file takes a smaller one and then the larger again without being filled.
 std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room, bool atFastOffset) {
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::nullopt;
@@ -91,13 +93,13 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
   // One more byte than the size, so that the read that finds the end does
   // not have to grow the string; files that grow meanwhile still read whole.
   std::size_t capacity = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
-  room.resize(capacity + (atFastOffset ? kSlowDistance : 0));
+  room.resize(std::max(room.size(), capacity + (atFastOffset ? kSlowDistance : 0)));
   const std::size_t offset = atFastOffset ? fastReadOffset(room.data()) : 0;
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
       capacity *= 2;
-      room.resize(offset + capacity);
+      room.resize(std::max(room.size(), offset + capacity));
     }
     const ssize_t got = ::read(fd.get(), room.data() + offset + length, capacity - length);
     if (got < 0) {

@@ -18,14 +18,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/split_lines.h"
 #include "base/working_folder.h"
 
 namespace lormika {
-
-// Plain-text lines of a byte string, by the rules above.
-std::vector<std::string> splitLines(std::string_view text);
-// The same as views into `text`, replacing the views in `lines`.
-void splitLines(std::string_view text, std::vector<std::string_view>& lines);
 
 class LineBuffer {
  public:

@@ -22,10 +22,17 @@ class KeyFilter {
   // word.
   bool mayOccur(std::string_view key) const;
 
-  // False only when no key that begins with these two characters occurs:
-  // the first test of a line, before its key is looked for.
-  // REQUIRES: both characters belong to the key.
-  bool mayBegin(char first, char second) const { return mayNeighbour(first, second); }
+  // False only when the line's key cannot occur: it has two characters or
+  // more, and no key that begins with its first two occurs. The first test
+  // of a line of the knowledge base, before its key is looked for; it has
+  // no branch, so that a scan testing many lines reads their starts all at
+  // once rather than one after another.
+  bool mayBeginLine(std::string_view line) const {
+    const char* start = line.size() >= 2 ? line.data() : "  ";
+    const auto first = static_cast<unsigned char>(start[0]);
+    const auto second = static_cast<unsigned char>(start[1]);
+    return (first == ' ') | (second == ' ') | (second == '^') | pairs_[first << 8 | second];
+  }
 
  private:
   // A pair with a space may stand apart in the phrase, word by word.

@@ -8,6 +8,8 @@
 // delivery. T9Timer draws the remark's line.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "base/cp1251.h"
@@ -73,14 +75,21 @@ bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
 // characters, before even their "^" is looked for.
 int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
   const KeyFilter filter(phrase);
+  const std::vector<std::string_view>& lines = words.lines();
   int byWords = 0;
-  for (int i = 1; i < words.count(); ++i) {
-    const std::string_view line = words.line(i);
-    if (line.size() >= 2 && line[1] != '^' && !filter.mayBegin(line[0], line[1])) continue;
-    const auto key = mainKey(line);
-    if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
-    if (occurs(phrase, key->text)) return i;
-    if (byWords == 0 && wordsOccurInOrder(phrase, key->text)) byWords = i;
+  // Sixty-four lines at a time: first the first test of each, then the rest
+  // for those that passed it.
+  for (std::size_t block = 1; block < lines.size(); block += 64) {
+    const std::size_t n = std::min<std::size_t>(64, lines.size() - block);
+    std::uint64_t passed = 0;
+    for (std::size_t j = 0; j < n; ++j) passed |= std::uint64_t{filter.mayBeginLine(lines[block + j])} << j;
+    for (; passed != 0; passed &= passed - 1) {
+      const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(passed));
+      const auto key = mainKey(lines[i]);
+      if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
+      if (occurs(phrase, key->text)) return static_cast<int>(i);
+      if (byWords == 0 && wordsOccurInOrder(phrase, key->text)) byWords = static_cast<int>(i);
+    }
   }
   return byWords;
 }

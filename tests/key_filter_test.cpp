@@ -36,9 +36,7 @@ TEST(KeyFilter, NeverRulesOutAKeyThatOccursWholeOrWordByWord) {
       if (!occurs(phrase, key) && !wordsOccurInOrder(phrase, key)) continue;
       SCOPED_TRACE("phrase «" + test::utf(text) + "», key «" + test::utf(key) + "»");
       ASSERT_TRUE(filter.mayOccur(key));
-      if (key.size() >= 2) {
-        ASSERT_TRUE(filter.mayBegin(key[0], key[1]));
-      }
+      ASSERT_TRUE(filter.mayBeginLine(key + "^" + cp("Ответ;")));
     }
   }
 }
@@ -64,8 +62,17 @@ TEST(KeyFilter, RulesOutKeysByTheirEndsAndTheirOnlyCharacter) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(filter.mayOccur(cp(c.key)), c.mayOccur);
   }
-  EXPECT_FALSE(filter.mayBegin(cp("П")[0], cp("Р")[0]));
-  EXPECT_TRUE(filter.mayBegin(cp("Д")[0], cp("Е")[0]));
+  static const struct LineCase {
+    const char* line;
+    bool mayBegin;
+  } lines[] = {
+      {"ПРИВЕТ^Привет!;", false},  {"ДЕЛА^Хорошо;", true}, {"Д^Да;", true},
+      {"П", true},                 {"", true},             {"П ПРИВЕТ^", true},
+  };
+  for (const LineCase& c : lines) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(filter.mayBeginLine(cp(c.line)), c.mayBegin);
+  }
 }
 
 }  // namespace

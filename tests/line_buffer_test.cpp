@@ -124,6 +124,58 @@ TEST(SplitLines, BreaksAtEveryPositionAroundTheScannedBlocks) {
   }
 }
 
+using Views = std::vector<std::string_view>;
+
+// Each line break on its own, read character by character.
+Views linesOneByOne(std::string_view text) {
+  Views lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+Views splitViews(std::string_view text) {
+  Views lines{"left from before"};
+  splitLines(text, lines);
+  return lines;
+}
+
+// Texts of a few megabytes are split in parts, each cut just after a line
+// break near its share of the text. Breaks of every kind packed densely and
+// shifted byte by byte put every kind of break, and every place within one,
+// where a cut falls.
+TEST(SplitLines, SplitsALargeTextInPartsAsItSplitsItWhole) {
+  constexpr std::size_t kLarge = std::size_t{13} << 18;  // a little over three megabytes
+  const std::string pattern = "ab\r\n\rc\n\n\r\r\nd\re\n\rf\r\n";
+  std::string dense;
+  while (dense.size() < kLarge) dense += pattern;
+  for (std::size_t shift = 0; shift < pattern.size(); ++shift) {
+    SCOPED_TRACE("shifted by " + std::to_string(shift));
+    const std::string text = std::string(shift, 'x') + dense;
+    ASSERT_EQ(splitViews(text), linesOneByOne(text));
+  }
+  // Cuts that find no break before the text ends, or before the next cut.
+  static const struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"one long line", std::string(kLarge, 'x')},
+      {"a long line and a break at the end", std::string(kLarge, 'x') + "\r\n"},
+      {"a long line and a short one", std::string(kLarge, 'x') + "\r\ny"},
+      {"short lines and a long one", "a\nb\r\n" + std::string(kLarge, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(splitViews(c.text), linesOneByOne(c.text));
+  }
+}
+
 TEST(LineBuffer, IndexOutsideTheLinesReadsEmptyAndRemovesNothing) {
   LineBuffer buffer;
   EXPECT_EQ(buffer.line(0), "");
