@@ -164,7 +164,7 @@ const LineScans& lineScans() {
 #endif
 
 // Below a megabyte a part costs more to start on a thread of its own than
-// it saves; beyond four the threads' start outweighs the gain.
+// it saves; beyond three, starting the threads outweighs the gain.
 constexpr std::size_t kLeastBytesPerPart = std::size_t{1} << 20;
 constexpr std::size_t kMostParts = 3;
 
