@@ -1,7 +1,7 @@
 #pragma once
 // A failure of a handler step: an exception carrying the message the user sees
 // in the error box (Windows-1251). The handler dispatch of ui/Application is
-// the only place that catches it.
+// the only place that reports it.
 
 #include <stdexcept>
 #include <string>

@@ -53,6 +53,10 @@ void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view na
 
 void LineBuffer::append(std::string_view line) { lines_.push_back(storage_.emplace_back(line)); }
 
+void LineBuffer::insert(int index, std::string_view line) {
+  lines_.insert(lines_.begin() + index, storage_.emplace_back(line));
+}
+
 void LineBuffer::remove(int index) {
   if (index >= 0 && index < count()) lines_.erase(lines_.begin() + index);
 }

@@ -51,6 +51,8 @@ class LineBuffer {
   }
   const std::vector<std::string_view>& lines() const { return lines_; }
   void append(std::string_view line);
+  // Inserts the line before line `index`. REQUIRES: 0 <= index <= count().
+  void insert(int index, std::string_view line);
   // Removes line `index`; nothing happens for an index outside the lines.
   void remove(int index);
   void clear();

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/cp1251.h"
+#include "base/failure.h"
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
 #include "chat/main_window.h"
@@ -153,15 +154,32 @@ void learn(TForm1& form, LineBuffer& words) {
     if (answered == 0 && hasKey(line, previousKey)) answered = i;
   }
   buffer.append(key + "^");
-  buffer.save(folder, kWords);
-
-  if (previous.empty()) return;
   if (answered == 0 && previousKey == key) answered = buffer.count() - 1;
-  if (answered == 0) return;
-  std::string extended = std::string(buffer.line(answered)) + phrase + ";";
+  // With no previous answer, or none that is a key, only the key line is new.
+  if (answered == 0) {
+    buffer.save(folder, kWords);
+    return;
+  }
+  // The key line and the answered line's move are saved together, in one
+  // write of the file rather than two. Only when that save fails is the key
+  // line saved alone: the file then ends as it would after a first save
+  // that succeeded and a second that failed, and the failure reported is
+  // the same either way.
+  const std::string answeredLine(buffer.line(answered));
   buffer.remove(answered);
-  buffer.append(extended);
-  buffer.save(folder, kWords);
+  buffer.append(answeredLine + phrase + ";");
+  try {
+    buffer.save(folder, kWords);
+  } catch (const Failure&) {
+    const std::string extended(buffer.line(buffer.count() - 1));
+    buffer.remove(buffer.count() - 1);
+    buffer.insert(answered, answeredLine);
+    buffer.save(folder, kWords);
+    // RE2 holds both changes, as after a failed second save.
+    buffer.remove(answered);
+    buffer.append(extended);
+    throw;
+  }
 }
 
 // Classifies CurrentPhrase and sets ReplyText from the file that its class

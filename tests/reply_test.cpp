@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/rtf.h"
 #include "tests/support/chat_fixture.h"
 
 namespace lormika::test {
@@ -363,6 +368,42 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
       EXPECT_EQ(bytes("Base\\Words.Dat"), words);
       EXPECT_EQ(utf(form().RE2.line(0)), c.workingLine0);
     }
+  }
+}
+
+// Learning writes the key line and the moved answer in one save; a disk
+// that has room for the key line alone gets that, as if the two had been
+// saved one after the other and the second had failed.
+TEST_F(ReplyTest, KeyLineStaysSavedWhenTheMovedAnswerCannotBe) {
+  knowledge({"СПРОСИ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;", "ДРУГОЕ^Другое.;"});
+  startAndSettle();
+  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  const Lines keyLineOnly{"заголовок", "СПРОСИ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;",
+                          "ДРУГОЕ^Другое.;", "ПЕТЯ.^"};
+  std::vector<std::string> keyLineOnly1251;
+  for (const std::string& line : keyLineOnly) keyLineOnly1251.push_back(cp(line));
+  const auto room = static_cast<rlim_t>(writeRtf(keyLineOnly1251).size());
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{room, room};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    platform.scripted().script({kLengthLooked, kFirst});
+    say("Петя.");
+    const bool reported = platform.errors.size() == 1 &&
+                          platform.errors[0].message == "Cannot create file Base\\Words.Dat.";
+    ::_exit(reported && lastLine() == "Петя." ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported, or the answer was delivered";
+  EXPECT_EQ(platform.readLines("Base\\Words.Dat"), keyLineOnly);
+  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
+  for (const auto& entry : std::filesystem::directory_iterator(platform.root() / "Base")) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file is left";
   }
 }
 
