@@ -14,7 +14,7 @@
 # the bare window.
 #
 # Memory: peak resident memory (VmHWM) after start-up, a first answer and an
-# answer that scans the whole knowledge base and learns (two saves of it).
+# answer that scans the whole knowledge base and learns (a save of it).
 # Target: under 100 MB.
 #
 # Usage: bench/memory_and_start.sh BUILD_DIR [RUNS]
@@ -95,7 +95,7 @@ for ((run = 1; run <= runs; run++)); do
   wait_until "the first answer" changed "$folder/Base/Collection.Dat" "$scratch/collection"
 
   # Unmatched: both passes over every record, then learning saves the
-  # knowledge base twice.
+  # knowledge base.
   type_russian "совсем новая фраза"
   xdotool key Return
   wait_until "the phrase to be learned" changed "$folder/Base/Words.Dat" "$scratch/words"

@@ -8,7 +8,7 @@
 // the file; the unmatched statement goes through both passes, its answer
 // file, and learning (the answer file and the knowledge base saved, the
 // previous answer's line moved to the end). Saves are atomic and flushed to
-// disk, so the learned answer also carries three fsyncs: its ratio x_read
+// disk, so the learned answer also carries two fsyncs: its ratio x_read
 // takes the answer's processor time, which leaves out the time spent
 // waiting for the disk, and flush_ms shows that time beside it.
 
