@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <exception>
-#include <latch>
-#include <system_error>
-#include <thread>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+
+#include "base/parallel_parts.h"
 
 namespace lormika {
 namespace {
@@ -163,14 +161,13 @@ const LineScans& lineScans() {
 
 #endif
 
-// Below a megabyte a part costs more to start on a thread of its own than
-// it saves; beyond three, starting the threads outweighs the gain.
+// Below a megabyte a part costs more to hand to another thread than it
+// saves.
 constexpr std::size_t kLeastBytesPerPart = std::size_t{1} << 20;
-constexpr std::size_t kMostParts = 3;
 
 std::size_t partsFor(std::size_t size) {
-  static const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  return std::clamp<std::size_t>(size / kLeastBytesPerPart, 1, std::min(kMostParts, processors));
+  if (size < 2 * kLeastBytesPerPart) return 1;
+  return std::clamp<std::size_t>(size / kLeastBytesPerPart, 1, parallelParts());
 }
 
 // Just after the first line break at or after `from`, a CR LF taken whole:
@@ -182,9 +179,7 @@ std::size_t afterBreakFrom(std::string_view text, std::size_t from) {
   return at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
 }
 
-// Each part is counted and then placed at its own place in `lines`, the
-// first part on this thread and every other on one of its own; a part
-// whose thread cannot be started is done here too.
+// Each part is counted, and then placed where its lines go in `lines`.
 void splitInParts(std::string_view text, std::size_t parts, std::vector<std::string_view>& lines) {
   const LineScans& scans = lineScans();
   std::vector<std::string_view> pieces;
@@ -197,51 +192,15 @@ void splitInParts(std::string_view text, std::size_t parts, std::vector<std::str
   pieces.push_back(text.substr(start));
 
   std::vector<std::size_t> counts(parts);
+  runInParts(parts, [&](std::size_t k) { counts[k] = scans.count(pieces[k]); });
   std::vector<std::size_t> offsets(parts);
-  std::latch counted(static_cast<std::ptrdiff_t>(parts));
-  std::latch sized(1);
-  bool placing = false;
-  std::exception_ptr failure;
-  auto count = [&](std::size_t k) {
-    counts[k] = scans.count(pieces[k]);
-    counted.count_down();
-  };
-  auto place = [&](std::size_t k) { scans.place(pieces[k], lines.data() + offsets[k]); };
-
-  std::vector<std::size_t> here{0};
-  {
-    std::vector<std::jthread> workers;
-    workers.reserve(parts - 1);
-    for (std::size_t k = 1; k < parts; ++k) {
-      try {
-        workers.emplace_back([&, k] {
-          count(k);
-          sized.wait();
-          if (placing) place(k);
-        });
-      } catch (const std::system_error&) {
-        here.push_back(k);
-      }
-    }
-    for (std::size_t k : here) count(k);
-    counted.wait();
-    try {
-      std::size_t total = 0;
-      for (std::size_t k = 0; k < parts; ++k) {
-        offsets[k] = total;
-        total += counts[k];
-      }
-      lines.resize(total);
-      placing = true;
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    sized.count_down();
-    if (placing) {
-      for (std::size_t k : here) place(k);
-    }
+  std::size_t total = 0;
+  for (std::size_t k = 0; k < parts; ++k) {
+    offsets[k] = total;
+    total += counts[k];
   }
-  if (failure) std::rethrow_exception(failure);
+  lines.resize(total);
+  runInParts(parts, [&](std::size_t k) { scans.place(pieces[k], lines.data() + offsets[k]); });
 }
 
 }  // namespace

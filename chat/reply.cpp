@@ -11,9 +11,11 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "base/parallel_parts.h"
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
 #include "chat/main_window.h"
@@ -68,31 +70,62 @@ bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
   }
 }
 
-// The line that the main passes choose among lines 1 .. count-1, 0 for
-// none: the first whose whole key occurs, or else the first whose key
-// occurs word by word; a key without answers never counts. Both passes are
-// one scan: it ends at the first whole key, and until then notes the first
-// key found word by word. Most keys are ruled out by their first two
-// characters, before even their "^" is looked for.
-int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
-  const KeyFilter filter(phrase);
-  const std::vector<std::string_view>& lines = words.lines();
-  int byWords = 0;
-  // Sixty-four lines at a time: first the first test of each, then the rest
-  // for those that passed it.
-  for (std::size_t block = 1; block < lines.size(); block += 64) {
-    const std::size_t n = std::min<std::size_t>(64, lines.size() - block);
+// The first line of [begin, end) whose whole key occurs, and the first
+// before it whose key occurs word by word; 0 for none. A key without
+// answers never counts. Most keys are ruled out by their first two
+// characters, before even their "^" is looked for: sixty-four lines at a
+// time, first the first test of each, then the rest for those that passed.
+struct MainPassLines {
+  std::size_t whole = 0;
+  std::size_t byWords = 0;
+};
+
+MainPassLines mainPassLinesIn(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end,
+                              const UpperPhrase& phrase, const KeyFilter& filter) {
+  MainPassLines found;
+  for (std::size_t block = begin; block < end; block += 64) {
+    const std::size_t n = std::min<std::size_t>(64, end - block);
     std::uint64_t passed = 0;
     for (std::size_t j = 0; j < n; ++j) passed |= std::uint64_t{filter.mayBeginLine(lines[block + j])} << j;
     for (; passed != 0; passed &= passed - 1) {
       const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(passed));
       const auto key = mainKey(lines[i]);
       if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
-      if (occurs(phrase, key->text)) return static_cast<int>(i);
-      if (byWords == 0 && wordsOccurInOrder(phrase, key->text)) byWords = static_cast<int>(i);
+      if (occurs(phrase, key->text)) {
+        found.whole = i;
+        return found;
+      }
+      if (found.byWords == 0 && wordsOccurInOrder(phrase, key->text)) found.byWords = i;
     }
   }
-  return byWords;
+  return found;
+}
+
+// Below this many lines a scan costs less than handing parts of it to
+// other threads.
+constexpr std::size_t kLeastLinesPerPart = 20'000;
+
+// The line that the main passes choose among lines 1 .. count-1, 0 for
+// none: the first whose whole key occurs, or else the first whose key
+// occurs word by word. Both passes are one scan, in parts on several
+// processors for a large knowledge base: the earliest part that found a
+// whole key has the line, or else the earliest that found one word by word.
+int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
+  const KeyFilter filter(phrase);
+  const std::vector<std::string_view>& lines = words.lines();
+  const std::size_t scanned = lines.empty() ? 0 : lines.size() - 1;
+  const std::size_t parts = std::clamp<std::size_t>(scanned / kLeastLinesPerPart, 1, parallelParts());
+  std::vector<MainPassLines> found(parts);
+  runInParts(parts, [&](std::size_t k) {
+    found[k] = mainPassLinesIn(lines, 1 + scanned * k / parts, 1 + scanned * (k + 1) / parts, phrase, filter);
+  });
+  for (const MainPassLines& part : found) {
+    if (part.whole != 0) return static_cast<int>(part.whole);
+  }
+  for (const MainPassLines& part : found) {
+    if (part.byWords != 0) return static_cast<int>(part.byWords);
+  }
+  return 0;
 }
 
 // The main passes over RE2, which holds Base\Words.Dat.

@@ -230,6 +230,43 @@ TEST_F(ReplyTest, WholeKeysWinOverKeyWordsAndFarewellMarkSwitchesTheClosing) {
   EXPECT_EQ(form().BranchDepth, 0);
 }
 
+// A large knowledge base is scanned in parts at once; the line chosen is
+// the one a single scan from the top would choose, wherever the keys stand.
+TEST_F(ReplyTest, MainPassesOverALargeKnowledgeBaseChooseAsOneScanFromTheTop) {
+  constexpr int kRecords = 60'000;
+  static const struct Case {
+    const char* name;
+    std::vector<std::pair<int, const char*>> records;  // line number and record
+    const char* answer;
+  } cases[] = {
+      {"a whole key late wins over key words early",
+       {{3, "ПРИВЕТ ДРУГ^По словам, рано.;"}, {57'000, "МОЙ ДРУГ^Целиком, поздно.;"}},
+       "Целиком, поздно."},
+      {"the earlier of two whole keys",
+       {{30'000, "ПРИВЕТ^Целиком, в середине.;"}, {57'000, "МОЙ ДРУГ^Целиком, поздно.;"}},
+       "Целиком, в середине."},
+      {"the earlier of two keys by words",
+       {{30'000, "ПРИВЕТ ДРУГ^По словам, в середине.;"}, {57'000, "ПРИВЕТ МОЙ ДРУГ^По словам, поздно.;"}},
+       "По словам, в середине."},
+      {"key words only",
+       {{40'000, "ПРИВЕТ ДРУГ^По словам, в середине.;"}, {59'999, "МОЙ ПРИВЕТ^Нет.;"}},
+       "По словам, в середине."},
+  };
+  Lines records;
+  for (int i = 1; i <= kRecords; ++i) records.push_back("ЩЩЩ " + std::to_string(i) + "^Нет.;");
+  startAndSettle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = records;
+    for (const auto& [number, record] : c.records) lines[static_cast<std::size_t>(number - 1)] = record;
+    knowledge(lines);
+    form().BranchDepth = 0;
+    form().RE1.clear();  // the same phrase again is no repetition here
+    sayWith("Привет, мой друг", {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(lastLine(), c.answer);
+  }
+}
+
 TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
   platform.writeLines("Base\\W2.Dat", {kStatementAnswer, "Петя."});
   knowledge({});
