@@ -166,8 +166,8 @@ const LineScans& lineScans() {
 constexpr std::size_t kLeastBytesPerPart = std::size_t{1} << 20;
 
 std::size_t partsFor(std::size_t size) {
-  if (size < 2 * kLeastBytesPerPart) return 1;
-  return std::clamp<std::size_t>(size / kLeastBytesPerPart, 1, parallelParts());
+  const std::size_t shares = size / kLeastBytesPerPart;
+  return shares < 2 ? 1 : std::min(shares, parallelParts());
 }
 
 // Just after the first line break at or after `from`, a CR LF taken whole:

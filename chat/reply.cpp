@@ -114,7 +114,8 @@ int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
   const KeyFilter filter(phrase);
   const std::vector<std::string_view>& lines = words.lines();
   const std::size_t scanned = lines.empty() ? 0 : lines.size() - 1;
-  const std::size_t parts = std::clamp<std::size_t>(scanned / kLeastLinesPerPart, 1, parallelParts());
+  const std::size_t shares = scanned / kLeastLinesPerPart;
+  const std::size_t parts = shares < 2 ? 1 : std::min(shares, parallelParts());
   std::vector<MainPassLines> found(parts);
   runInParts(parts, [&](std::size_t k) {
     found[k] = mainPassLinesIn(lines, 1 + scanned * k / parts, 1 + scanned * (k + 1) / parts, phrase, filter);
