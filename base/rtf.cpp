@@ -9,9 +9,14 @@
 #include <map>
 
 #include "base/cp1251.h"
+#include "base/rtf_text.h"
 
 namespace lormika {
 namespace {
+
+using rtf::kHexValue;
+using rtf::kParagraphEnd;
+using rtf::kSpecial;
 
 constexpr std::string_view kRtfStart = "{\\rtf";
 
@@ -20,9 +25,6 @@ constexpr std::string_view kRtfStart = "{\\rtf";
 constexpr std::string_view kHeader =
     "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
     "{\\*\\generator Lormika;}\\viewkind4\\uc1\\pard\\plain\\f0\\fs20 ";
-// The line break after \par is outside the text and keeps a following space
-// from being taken as the control word's delimiter.
-constexpr std::string_view kParagraphEnd = "\\par\r\n";
 constexpr std::string_view kTrailer = "}";
 
 // Up to seven bytes of text and, in the eighth, their length, as one word:
@@ -91,23 +93,6 @@ bool isSkippedDestination(std::string_view word) {
                             word);
 }
 
-constexpr std::array<signed char, 256> kHexValue = [] {
-  std::array<signed char, 256> table{};
-  for (int b = 0; b < 256; ++b) table[b] = -1;
-  for (int d = 0; d < 10; ++d) table['0' + d] = static_cast<signed char>(d);
-  for (int d = 0; d < 6; ++d) {
-    table['a' + d] = table['A' + d] = static_cast<signed char>(10 + d);
-  }
-  return table;
-}();
-
-// Bytes that end a run of plain text.
-constexpr std::array<bool, 256> kSpecial = [] {
-  std::array<bool, 256> table{};
-  table['\\'] = table['{'] = table['}'] = table['\r'] = table['\n'] = true;
-  return table;
-}();
-
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -138,15 +123,6 @@ struct GroupState {
   int unicodeFallback = 1;  // \ucN: characters after \uN for readers without Unicode
   int font = -1;            // -1: the document's default font
 };
-
-std::uint32_t load32(const char* p) {
-  std::uint32_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-// The two bytes "\'" as the low half of load32.
-constexpr std::uint32_t kEscapeStart = '\\' | '\'' << 8;
 
 // One pass over the bytes with an explicit group stack, so nesting depth
 // costs memory in proportion to the input and never stack frames. Every
@@ -211,37 +187,14 @@ class RtfReader {
 
   bool inPlainText() { return fallbackLeft_ == 0 && !documentIsLatin_ && !state().skipped; }
 
-  // The bulk of any document and all of the writer's: plain characters,
-  // \'xx escapes (Windows-1251 here) and "\par" with its line break, without
-  // the general dispatch. Locals keep the loop in registers: a store through
-  // out_ could alias every member. REQUIRES: inPlainText().
+  // The bulk of any document and all of the writer's, without the general
+  // dispatch. REQUIRES: inPlainText().
   void writerText() {
-    const char* p = p_;
-    const char* const end = end_;
-    char* out = out_;
-    // Eight bytes left: room for a paragraph end and for a whole escape.
-    while (end - p >= 8) {
-      const std::uint32_t word = load32(p);
-      const int high = kHexValue[(word >> 16) & 0xFF];
-      const int low = kHexValue[word >> 24];
-      if ((word & 0xFFFF) == kEscapeStart && (high | low) >= 0) {
-        *out++ = static_cast<char>(high * 16 + low);
-        p += 4;
-      } else if (!kSpecial[word & 0xFF]) {
-        *out++ = static_cast<char>(word);
-        ++p;
-      } else if (std::memcmp(p, kParagraphEnd.data(), kParagraphEnd.size()) == 0) {
-        lines_.emplace_back(lineStart_, static_cast<std::size_t>(out - lineStart_));
-        lineStart_ = out;
-        p += kParagraphEnd.size();
-      } else {
-        break;
-      }
-    }
-    // The last bytes, too few to hold an escape.
-    while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) *out++ = *p++;
-    p_ = p;
-    out_ = out;
+    rtf::TextCursor cursor{p_, out_, lineStart_};
+    rtf::decodeWriterText(cursor, end_, lines_);
+    p_ = cursor.in;
+    out_ = cursor.out;
+    lineStart_ = cursor.lineStart;
   }
 
   void textRun() {

@@ -24,6 +24,45 @@ std::string everyByteButLineBreaks() {
   return bytes;
 }
 
+// Text that keeps the reader's 64-byte blocks busy for a while: Cyrillic
+// escapes between runs of plain bytes.
+std::string blockText() {
+  std::string text;
+  while (text.size() < 150) text += cp("Привет, как дела? 12345 ");
+  return text;
+}
+
+// blockText as the writer puts it in a document.
+std::string writtenBlockText() {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string rtf;
+  for (const char c : blockText()) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b >= 0x7F) {
+      rtf += "\\'";
+      rtf += hex[b >> 4];
+      rtf += hex[b & 15];
+    } else {
+      rtf += c;
+    }
+  }
+  return rtf;
+}
+
+// Offsets from the start of the text that reach past the reader's first
+// few 64-byte blocks.
+constexpr std::size_t kOffsets = 320;
+
+// Lines whose first has `offset` plain bytes before the piece, so that
+// the piece falls at every place in and across the blocks; the text after
+// it, if any, goes on the last line.
+Lines linesAround(std::size_t offset, const Lines& piece, const std::string& after) {
+  Lines lines = piece;
+  lines.front().insert(0, offset, 'x');
+  lines.back() += after;
+  return lines;
+}
+
 TEST(Rtf, WrittenLinesReadBackExactly) {
   static const struct Case {
     const char* name;
@@ -44,10 +83,73 @@ TEST(Rtf, WrittenLinesReadBackExactly) {
       {"lines longer than the reader's chunks",
        {everyByteButLineBreaks() + everyByteButLineBreaks() + everyByteButLineBreaks(),
         std::string(1000, '\xE0'), std::string(1000, 'a')}},
+      {"many lines of text", Lines(100, blockText())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readRtf(writeRtf(c.lines)), c.lines);
+  }
+}
+
+TEST(Rtf, PiecesAtEveryOffsetAcrossBlocksReadBack) {
+  static const struct Case {
+    const char* name;
+    Lines piece;  // more than one line: paragraph ends in the piece
+  } cases[] = {
+      {"escape", {"\xE0"}},
+      {"escaped control character", {"\x1F"}},
+      {"escaped backslash", {"\\"}},
+      {"escaped braces", {"{}"}},
+      {"tab", {"\t"}},
+      {"paragraph end", {"", ""}},
+      {"escape before a paragraph end", {"\xE0", ""}},
+      {"paragraph end before an escape", {"", "\xFF"}},
+      {"two paragraph ends", {"", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& after : {blockText(), std::string()}) {
+      SCOPED_TRACE(after.empty() ? "document ends after the piece" : "text after the piece");
+      for (std::size_t offset = 0; offset < kOffsets; ++offset) {
+        SCOPED_TRACE(offset);
+        const Lines lines = linesAround(offset, c.piece, after);
+        ASSERT_EQ(readRtf(writeRtf(lines)), lines);
+      }
+    }
+  }
+}
+
+// What other writers may put where the reader's blocks run: escapes in
+// capitals or malformed, raw bytes, paragraph ends of their own.
+TEST(Rtf, ForeignTextAtEveryOffsetAcrossBlocks) {
+  static const struct Case {
+    const char* name;
+    const char* rtf;
+    Lines text;
+    bool endsDocument;
+  } cases[] = {
+      {"escapes in capitals", "\\'C0\\'Df", {"\xC0\xDF"}, false},
+      {"first digit not hex", "\\'g1", {"g1"}, false},
+      {"second digit not hex", "\\'1g", {"1g"}, false},
+      {"raw upper-half and control bytes", "\xE0\x01", {"\xE0\x01"}, false},
+      {"raw line break", "\r\n", {""}, false},
+      {"raw carriage return", "\r", {""}, false},
+      {"raw line feed", "\n", {""}, false},
+      {"raw braces", "{}", {""}, false},
+      {"paragraph end without a line break", "\\par ", {"", ""}, false},
+      {"quote at the end", "\\'", {""}, true},
+      {"one digit at the end", "\\'a", {""}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t offset = 0; offset < kOffsets; ++offset) {
+      SCOPED_TRACE(offset);
+      std::string rtf = "{\\rtf1\\ansi\\ansicpg1251 " + std::string(offset, 'x') + c.rtf;
+      if (!c.endsDocument) rtf += writtenBlockText() + "}";
+      Lines expected = linesAround(offset, c.text, c.endsDocument ? "" : blockText());
+      if (expected.back().empty()) expected.pop_back();
+      ASSERT_EQ(readRtf(rtf), expected);
+    }
   }
 }
 
