@@ -39,13 +39,7 @@ talk_and_exit() {
   wait_for_focus "$window"
   wait_until "the display to be still" display_still "$window"
   say_in_window "$chat" "$window" "привет"
-  click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown "$chat" "$window"
-  local menu
-  menu="$(other_window "$chat" "$window")"
-  read -r _ _ _ menu_height < <(window_geometry "$menu")
-  click_at "$menu" 30 $((menu_height - 12))
-  wait_until "the chat program to end after Exit" has_ended "$chat"
+  exit_through_menu "$chat" "$window"
   mapfile -t log < <(file_lines "$folder/Base/Log.Tarvel")
   local i
   for ((i = 0; i < ${#log[@]}; i++)); do

@@ -222,14 +222,31 @@ screenshot() {
 # The lines of a program file as UTF-8.
 file_lines() { "$lormika_kb" cat "$1"; }
 
-# Opens "Сервис", the third title of the menu bar: a click opens "&Система",
-# the arrow keys move on. Every key waits until the menu it goes to is drawn.
-open_service_menu() {
+# Opens "&Система", the first title of the menu bar, with a click, and
+# prints its window once it is drawn.
+open_system_menu() {
   local program="$1" window="$2" menu
   click_at "$window" 20 8
   wait_until "the menu to open" other_window_shown "$program" "$window"
   menu="$(other_window "$program" "$window")"
   wait_until "the menu to be drawn" window_drawn "$menu"
+  echo "$menu"
+}
+
+# Clicks Exit, the last item of "&Система", and waits for the program to end.
+exit_through_menu() {
+  local program="$1" window="$2" menu menu_height
+  menu="$(open_system_menu "$program" "$window")"
+  read -r _ _ _ menu_height < <(window_geometry "$menu")
+  click_at "$menu" 30 $((menu_height - 12))
+  wait_until "the program to end after Exit" has_ended "$program"
+}
+
+# Opens "Сервис", the third title of the menu bar: "&Система" first, then
+# the arrow keys move on. Every key waits until the menu it goes to is drawn.
+open_service_menu() {
+  local program="$1" window="$2" menu
+  menu="$(open_system_menu "$program" "$window")"
   xdotool key Right Right
   wait_until "the Сервис menu to open" other_window_is_not "$program" "$window" "$menu"
   wait_until "the Сервис menu to be drawn" window_drawn "$(other_window "$program" "$window")"

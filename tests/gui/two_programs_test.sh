@@ -53,17 +53,6 @@ prepare_cpu_cpu() {
 two_menus_shown() { [ "$(program_windows "$1" | grep -cvx "$2")" -ge 2 ]; }
 choose_cpu_cpu() { xdotool key Return; }
 
-exit_through_menu() {
-  local window="$1" program="$2" menu
-  click_at "$window" 20 8
-  wait_until "the menu to open" other_window_shown "$program" "$window"
-  menu="$(other_window "$program" "$window")"
-  wait_until "the menu to be drawn" window_drawn "$menu"
-  read -r _ _ _ menu_height < <(window_geometry "$menu")
-  click_at "$menu" 30 $((menu_height - 12))
-  wait_until "the program to end after Exit" has_ended "$program"
-}
-
 start_program() {
   local folder="$1" x="$2" y="$3"
   start_in "$folder" "$lormika"
@@ -141,8 +130,8 @@ while [ "$changes" -lt $((wanted_exchanges + 2)) ]; do
   changes=$((changes + 1))
 done
 screenshot "$artifacts/two-programs.png"
-exit_through_menu "$first_window" "$first"
-exit_through_menu "$second_window" "$second"
+exit_through_menu "$first" "$first_window"
+exit_through_menu "$second" "$second_window"
 touch "$scratch/stop-watching"
 wait "$watcher"
 
