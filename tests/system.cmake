@@ -25,4 +25,5 @@ if(LORMIKA_WITH_QT)
   # The two take turns by their timers alone, half a second apart; an answer
   # that other tests' disk writes delay by more than that breaks the turns.
   set_tests_properties(window_two_programs PROPERTIES RUN_SERIAL TRUE)
+  add_window_test(install ${CMAKE_BINARY_DIR})
 endif()
