@@ -8,7 +8,7 @@ source "$here/scripts/packages.sh"
 install_packages test
 jobs="$(nproc)"
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_TESTS=ON -DLORMIKA_BENCH=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -E '^window_'
 # Real windows one at a time, after the rest: X input on a busy machine can
