@@ -72,7 +72,16 @@ TEST(KnowledgeBaseCheck, ReportsEachProblemWithItsLine) {
       {"reserved in answer", "ПРИВЕТ^При@вет!;", "reserved character in the answer"},
       {"empty answer", "ПРИВЕТ^Привет!;;", "empty answer"},
       {"text after the last answer", "ПРИВЕТ^Привет!;Здравствуй", "text after the last"},
+      {"no answer closed", "ПРИВЕТ^Привет!", "\"Привет!\" has no closing"},
+      {"farewell, no answer closed", "ПОКА^Пока!@", "\"Пока!\" has no closing"},
+      {"nothing before the farewell mark", "ПОКА^@", "empty answer"},
       {"too deep", "__ДЕЛА^Хорошо.;", "depth 2 follows a line of depth 0"},
+      {"key of a space", " ^Ответ.;", "nearly every phrase"},
+      {"key of a full stop", "_.^Ответ.;", "nearly every phrase"},
+      {"key of a question mark and a space", "? ^Ответ.;", "nearly every phrase"},
+      {"key of one letter", "О^Ответ.;", "nearly every phrase"},
+      {"key of a smiley", ")^Улыбаюсь!;", ""},
+      {"learned key of a question mark", "?^", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +92,8 @@ TEST(KnowledgeBaseCheck, ReportsEachProblemWithItsLine) {
     }
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems[0].line, 2);
-    EXPECT_NE(utf(problems[0].message).find(c.problem), std::string::npos) << utf(problems[0].message);
+    EXPECT_EQ(problems[0].severity, tools::Severity::Error);
+    EXPECT_NE(problems[0].message.find(c.problem), std::string::npos) << problems[0].message;
   }
 }
 
@@ -93,6 +103,44 @@ TEST(KnowledgeBaseCheck, FindsAKeyShadowedByAnEarlierOne) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].line, 2);
   EXPECT_NE(problems[0].message.find("line 1"), std::string::npos);
+}
+
+// The reply to a question is tried against the deeper lines after it up to
+// the end of its block, those under a later line of its own depth included.
+TEST(KnowledgeBaseCheck, WarnsOfAQuestionWithNoLineForTheReply) {
+  const auto problems = tools::checkKnowledgeBase({
+      cp("header"),
+      cp("КАК ДЕЛА^Хорошо. А у тебя?;"),
+      cp("_ПЛОХО^Что случилось?;"),
+      cp("_ХОРОШО^Рада! Что нового?;"),
+      cp("__НИЧЕГО^Бывает.;"),
+      cp("_СКУЧНО^Чем бы заняться?;Давай поболтаем.;"),
+      cp("ЗОВУТ^Меня? Лормика. А тебя?;"),
+      cp("ПОКА^Пока! Увидимся?;@"),
+      cp("ВСЁ^Всё? Ну ладно.;"),
+  });
+  std::vector<int> lines;
+  for (const auto& problem : problems) {
+    EXPECT_EQ(problem.severity, tools::Severity::Warning) << problem.message;
+    lines.push_back(problem.line);
+  }
+  EXPECT_EQ(lines, (std::vector<int>{5, 6, 7}));
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_NE(problems[0].message.find("\"Чем бы заняться?\""), std::string::npos);
+  EXPECT_NE(problems[2].message.find("says goodbye"), std::string::npos);
+}
+
+TEST_F(LormikaKbTest, CheckCountsWarningsAndFailsOnlyOnErrors) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ЗОВУТ^Как тебя зовут?;", "ДЕЛА^Хорошо.;"});
+  const KbRun warned = kb({"check", path("Base\\Words.Dat")});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.out.rfind("line 1: warning: ", 0), 0u) << warned.out;
+  EXPECT_NE(warned.out.find("errors: 0, warnings: 1\n"), std::string::npos) << warned.out;
+
+  platform.writeLines("Base\\Words.Dat", {"header", "ЗОВУТ^Как тебя зовут?;", "ДЕЛА^Хорошо."});
+  const KbRun failed = kb({"check", path("Base\\Words.Dat")});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.out.find("errors: 1, warnings: 1\n"), std::string::npos) << failed.out;
 }
 
 TEST_F(LormikaKbTest, StatsCountsTheKnowledgeBaseAndItsSideFiles) {

@@ -64,7 +64,7 @@ TEST_F(ShippedDataTest, KnowledgeBasePassesTheCheck) {
   for (const auto& line : platform.readLines("Base\\Words.Dat")) lines.push_back(cp(line));
   ASSERT_GE(lines.size(), 801u);
   for (const auto& problem : tools::checkKnowledgeBase(lines))
-    ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
+    if (problem.severity == tools::Severity::Error) ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
 }
 
 TEST_F(ShippedDataTest, ConversationGreetsFollowsABranchAndSaysGoodbye) {

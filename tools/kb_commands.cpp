@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "usage: lormika-kb COMMAND [FILE]\n"
     "  cat FILE    print the lines of a program file (RTF or plain text) as UTF-8\n"
     "  put FILE    save UTF-8 lines from standard input as the program saves them\n"
-    "  check FILE  list the problems of a knowledge base (line numbers from 0, the header)\n"
+    "  check FILE  list the errors and warnings of a knowledge base (line numbers from 0, the header)\n"
     "  stats FILE  print the figures the program reports for a knowledge base\n"
     "  chat        talk to the program in the current folder, one phrase per line\n";
 
@@ -92,8 +92,15 @@ int checkFile(const std::filesystem::path& file, Streams streams) {
   const auto buffer = load(file, streams);
   if (!buffer) return 1;
   const auto problems = checkKnowledgeBase({buffer->lines().begin(), buffer->lines().end()});
-  for (const KbProblem& problem : problems) streams.out << "line " << problem.line << ": " << problem.message << '\n';
-  return problems.empty() ? 0 : 1;
+  int warnings = 0;
+  for (const KbProblem& problem : problems) {
+    const bool warning = problem.severity == Severity::Warning;
+    warnings += warning ? 1 : 0;
+    streams.out << "line " << problem.line << ": " << (warning ? "warning: " : "") << problem.message << '\n';
+  }
+  const int errors = static_cast<int>(problems.size()) - warnings;
+  if (!problems.empty()) streams.out << "errors: " << errors << ", warnings: " << warnings << '\n';
+  return errors == 0 ? 0 : 1;
 }
 
 int statsFile(const std::filesystem::path& file, Streams streams) {

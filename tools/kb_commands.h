@@ -20,7 +20,8 @@ int catFile(const std::filesystem::path& file, Streams streams);
 // Saves UTF-8 lines from the input as the program saves (RTF, Windows-1251);
 // writes nothing when a line holds a character the code page cannot hold.
 int putFile(const std::filesystem::path& file, Streams streams);
-// Prints each problem of a knowledge base; non-zero when there are any.
+// Prints each problem of a knowledge base, warnings marked, and their counts;
+// non-zero when there are errors.
 int checkFile(const std::filesystem::path& file, Streams streams);
 // Prints the figures the program reports for a knowledge base.
 int statsFile(const std::filesystem::path& file, Streams streams);
