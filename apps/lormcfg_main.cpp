@@ -10,10 +10,11 @@
 #include "config_editor/editor_program.h"
 #include "ui/application.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_program.h"
 
 int main(int argc, char* argv[]) {
   using namespace lormika;
-  QApplication qtApplication(argc, argv);
+  ui::qt::QtProgram qtProgram(argc, argv);
   ui::qt::QtPlatform platform(std::filesystem::current_path());
   ui::Application application(platform, utf8ToCp1251(config_editor::applicationTitleUtf8()));
   // A Config.ini that cannot be read or written is reported by the window's

@@ -4,25 +4,17 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "chat/chat_program.h"
 #include "ui/application.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_program.h"
 
 int main(int argc, char* argv[]) {
   using namespace lormika;
-  QApplication qtApplication(argc, argv);
-  // Qt's own dialogs (the colour chooser, the buttons of the error box) in
-  // the user's language.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  ui::qt::QtProgram qtProgram(argc, argv);
   ui::qt::QtPlatform platform(std::filesystem::current_path());
   ui::Application application(platform, utf8ToCp1251(chat::applicationTitleUtf8()));
   try {

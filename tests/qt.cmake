@@ -2,3 +2,4 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_lormika_test(qt_toolkit DEPENDS ui_qt lormika_qt_test_support Qt6::Test)
 add_lormika_test(qt_chat_window DEPENDS ui_qt lormika_chat_test_support lormika_qt_test_support Qt6::Test)
+add_lormika_test(qt_program DEPENDS ui_qt)
