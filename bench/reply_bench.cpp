@@ -7,7 +7,7 @@
 // windows, sound or timers: the known phrase matches a key near the end of
 // the file; the unmatched statement goes through both passes, its answer
 // file, and learning (the answer file and the knowledge base saved, the
-// previous answer's line moved to the end). Saves are atomic and flushed to
+// previous answer's line given one more answer). Saves are atomic and flushed to
 // disk, so the learned answer also carries two fsyncs: its ratio x_read
 // takes the answer's processor time, which leaves out the time spent
 // waiting for the disk, and flush_ms shows that time beside it.
@@ -247,16 +247,19 @@ void BM_AnswerAndLearnStatement(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     p.restoreFiles();
-    // The previous answer is a key of the file: learning moves its line.
+    // The previous answer is a key of the file: learning adds to its line.
     p.form().PreviousReply = previous;
     const std::string phrase = statement(n++);
     state.ResumeTiming();
     runs.time([&] { p.answer(phrase); });
   }
-  // Learned: one key line more, and the previous answer's line last.
+  // Learned: one key line more, and the last phrase an answer of the
+  // previous answer's line, where that line stands.
   LineBuffer words;
   words.loadFile(p.wordsFile(), "Base\\Words.Dat");
-  if (p.failed() || words.count() != kRecords + 2 || words.lines().back().find(previous + "^") != 0) {
+  const std::string_view answered = words.line(kKnownRecord);
+  if (p.failed() || words.count() != kRecords + 2 || !answered.starts_with(previous + "^") ||
+      !answered.ends_with(statement(n - 1) + ";")) {
     state.SkipWithError("the statement was not learned");
   }
   p.restoreFiles();

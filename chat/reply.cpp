@@ -150,12 +150,31 @@ bool hasKey(std::string_view line, std::string_view key) {
          key.find('^', 1) == std::string_view::npos;
 }
 
+// Written as line 0 when learning finds a knowledge base without one: line
+// 0 is never matched, so a learned key there would be lost.
+const std::string& knowledgeBaseHeader() {
+  static const std::string text = utf8ToCp1251("Лормика: база знаний. Первая строка служебная и не звучит.");
+  return text;
+}
+
+void replaceLine(LineBuffer& buffer, int index, std::string_view line) {
+  buffer.remove(index);
+  buffer.insert(index, line);
+}
+
 // Learning from CurrentPhrase, which matched nothing. `words` holds
 // Base\Words.Dat as this answer read it: the file has not changed since
 // (learning writes only an answer file before it), so it is not read a
 // second time, and what learning saves of it is never read back. RE2 holds
 // the answer file that answered, and ends holding the last file learning
 // loads.
+//
+// The previous answer's line gets the phrase as one more answer where it
+// stands. Moved, it would leave its branch block behind under the line
+// before it, and a branch line moved to the end would hang under whatever
+// line ended the file; in place, every block keeps its lines, the line
+// numbers the branch state holds stay true, and the line that gains the
+// answer stays the first with its key, the one the main passes choose.
 void learn(TForm1& form, LineBuffer& words) {
   const WorkingFolder& folder = form.folder();
   const std::string& phrase = form.CurrentPhrase;
@@ -187,6 +206,7 @@ void learn(TForm1& form, LineBuffer& words) {
     if (hasKey(line, key)) return;
     if (answered == 0 && hasKey(line, previousKey)) answered = i;
   }
+  if (buffer.count() == 0) buffer.append(knowledgeBaseHeader());
   buffer.append(key + "^");
   if (answered == 0 && previousKey == key) answered = buffer.count() - 1;
   // With no previous answer, or none that is a key, only the key line is new.
@@ -194,24 +214,21 @@ void learn(TForm1& form, LineBuffer& words) {
     buffer.save(folder, kWords);
     return;
   }
-  // The key line and the answered line's move are saved together, in one
-  // write of the file rather than two. Only when that save fails is the key
-  // line saved alone: the file then ends as it would after a first save
-  // that succeeded and a second that failed, and the failure reported is
-  // the same either way.
+  // The key line and the new answer are saved together, in one write of the
+  // file rather than two. Only when that save fails is the key line saved
+  // alone: the file then ends as it would after a first save that succeeded
+  // and a second that failed, and the failure reported is the same either
+  // way.
   const std::string answeredLine(buffer.line(answered));
-  buffer.remove(answered);
-  buffer.append(answeredLine + phrase + ";");
+  const std::string extended = answeredLine + phrase + ";";
+  replaceLine(buffer, answered, extended);
   try {
     buffer.save(folder, kWords);
   } catch (const Failure&) {
-    const std::string extended(buffer.line(buffer.count() - 1));
-    buffer.remove(buffer.count() - 1);
-    buffer.insert(answered, answeredLine);
+    replaceLine(buffer, answered, answeredLine);
     buffer.save(folder, kWords);
     // RE2 holds both changes, as after a failed second save.
-    buffer.remove(answered);
-    buffer.append(extended);
+    replaceLine(buffer, answered, extended);
     throw;
   }
 }

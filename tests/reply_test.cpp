@@ -291,10 +291,13 @@ TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
   EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
 }
 
-TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerAndTheKeyMovesToTheEnd) {
-  knowledge({"СПРОСИ^Как тебя зовут?;", "_ДА^Да.;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;", "ДРУГОЕ^Другое.;"});
+// Regression: the answered line used to move to the end, leaving its branch
+// lines under the line before it, which then answered them.
+TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerWhereTheQuestionStandsWithItsBranches) {
+  knowledge({"ПОЗНАКОМИМСЯ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Лормика.;", "_А ТЕБЯ^Я же сказала.;",
+             "ДРУГОЕ^Другое.;"});
   startAndSettle();
-  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Познакомимся", {kLengthLooked, kFirst, kNoRemark});
   ASSERT_EQ(lastLine(), "Как тебя зовут?");
 
   sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
@@ -302,15 +305,39 @@ TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerAndTheKeyMovesToTheEnd) {
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
   EXPECT_TRUE(isRtf("Base\\W1.Dat"));
   EXPECT_EQ(platform.readLines("Base\\W2.Dat"), (Lines{kStatementAnswer}));
-  EXPECT_EQ(platform.readLines("Base\\Words.Dat"),
-            (Lines{"заголовок", "СПРОСИ^Как тебя зовут?;", "_ДА^Да.;", "ДРУГОЕ^Другое.;", "ПЕТЯ.^",
-                   "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;Петя.;"}));
+  const Lines learned{"заголовок", "ПОЗНАКОМИМСЯ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Лормика.;Петя.;",
+                      "_А ТЕБЯ^Я же сказала.;", "ДРУГОЕ^Другое.;", "ПЕТЯ.^"};
+  EXPECT_EQ(platform.readLines("Base\\Words.Dat"), learned);
   EXPECT_TRUE(isRtf("Base\\Words.Dat"));
-  EXPECT_EQ(utf(form().RE2.lines().back()), "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;Петя.;");
+  EXPECT_EQ(utf(form().RE2.lines()), learned);
 
-  // The learned answer now answers the question.
-  sayWith("Как тебя зовут?", {kLengthLooked, 1, kNoRemark});
-  EXPECT_EQ(lastLine(), "Петя.");
+  static const struct Step {
+    const char* phrase;
+    int answerDraw;
+    const char* answer;
+  } steps[] = {
+      {"Познакомимся", kFirst, "Как тебя зовут?"},
+      {"А тебя?", kFirst, kQuestionAnswer},  // no follow-up of ПОЗНАКОМИМСЯ
+      {"Как тебя зовут?", 1, "Петя."},       // the learned answer
+      {"А тебя?", kFirst, "Я же сказала."},  // and its branch still follows it
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.phrase);
+    sayWith(s.phrase, {kLengthLooked, s.answerDraw, kNoRemark});
+    EXPECT_EQ(lastLine(), s.answer);
+  }
+}
+
+TEST_F(ReplyTest, LearningIntoAnEmptyKnowledgeBaseWritesAHeaderFirst) {
+  platform.writeBytes("Base\\Words.Dat", "");
+  startAndSettle();
+  sayWith("Вася", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Петя", {kLengthLooked, kFirst, kNoRemark});
+  const Lines words = platform.readLines("Base\\Words.Dat");
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_FALSE(words[0].empty());
+  EXPECT_NE(words[0], "ПЕТЯ.^");
+  EXPECT_EQ(words[1], "ПЕТЯ.^");
 }
 
 TEST_F(ReplyTest, DuplicateTestLooksOnlyAtTheFileThatAnswered) {
@@ -408,10 +435,10 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
   }
 }
 
-// Learning writes the key line and the moved answer in one save; a disk
-// that has room for the key line alone gets that, as if the two had been
-// saved one after the other and the second had failed.
-TEST_F(ReplyTest, KeyLineStaysSavedWhenTheMovedAnswerCannotBe) {
+// Learning writes the key line and the new answer in one save; a disk that
+// has room for the key line alone gets that, as if the two had been saved
+// one after the other and the second had failed.
+TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
   knowledge({"СПРОСИ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;", "ДРУГОЕ^Другое.;"});
   startAndSettle();
   sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
