@@ -2,6 +2,7 @@
 #include "base/failure.h"
 #include "chat/editor_dialog.h"
 #include "chat/main_window.h"
+#include "chat/report_once.h"
 #include "chat/texts.h"
 
 namespace lormika::chat {
@@ -29,15 +30,6 @@ const std::string& cpuUserServiceLine() {
 const std::string& cpuCpuServiceLine() {
   static const std::string text = utf8ToCp1251("Сервис:   // Режим диалога Cpu\\Cpu.");
   return text;
-}
-
-// Shows the failure unless `shown` says it has been shown already. The mark
-// is set first: timer ticks go on while the error box is open, and the next
-// one must not open a second box.
-void reportOnce(ui::Application& application, bool& shown, const Failure& failure) {
-  if (shown) return;
-  shown = true;
-  application.showError(failure.what());
 }
 
 // Loads the external phrase file into LoadtxtCpuCpu. A file that cannot be

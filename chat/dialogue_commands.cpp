@@ -1,7 +1,6 @@
-#include <filesystem>
-
 #include "base/cp1251.h"
 #include "chat/about_box.h"
+#include "chat/appended_file.h"
 #include "chat/dialogue_log.h"
 #include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
@@ -77,12 +76,7 @@ void TForm1::N4Click() {
   const int learned = incomingExpressions(RE2);
   // A log file that is not there yet is started afresh; one that is there
   // but cannot be read stops the exit, so that no earlier block is lost.
-  std::error_code ignored;
-  const auto logPath = folder().resolve(kDialogueLogFile);
-  if (std::filesystem::symlink_status(logPath, ignored).type() == std::filesystem::file_type::not_found)
-    RE2.clear();
-  else
-    RE2.load(folder(), kDialogueLogFile);
+  loadForAppending(RE2, folder(), kDialogueLogFile);
   const std::vector<std::string> dialogue(Log.lines().begin(), Log.lines().end());
   for (const std::string& line : dialogueLogBlock(platform().shortDate(), platform().longTime(), learned, dialogue))
     RE2.append(line);

@@ -139,6 +139,12 @@ class TForm1 : public ui::Form {
   int ScanPosition = 0;
   int CloseTicks = 0;
   bool FilterHit = false;
+  // The delayed remarks, read from Base\AI.dat when delivery arms a remark:
+  // T9 draws its line from them, whatever RE2 holds by the time it fires.
+  LineBuffer remarks;
+  // A failure to read Base\AI.dat is reported once, and again only after a
+  // read succeeded.
+  bool remarksFailureShown = false;
   int SpeedWordCursor = -1;
   std::string SpeedWordCompletion;
 

@@ -16,10 +16,12 @@
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "base/parallel_parts.h"
+#include "chat/appended_file.h"
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
 #include "chat/main_window.h"
 #include "chat/phrase_matching.h"
+#include "chat/report_once.h"
 #include "chat/texts.h"
 
 namespace lormika::chat {
@@ -37,6 +39,17 @@ constexpr const char* kRemarks = "Base\\AI.dat";
 
 // A phrase longer than this may get an answer about its length instead.
 constexpr std::size_t kLongPhraseLength = 110;
+
+// The user's phrase that the log holds last, without its prefix; empty when
+// the dialogue has none. A repetition is judged against it, not against the
+// display, where a remark or an idle phrase may stand between the two.
+std::string_view previousUserPhrase(const LineBuffer& log) {
+  for (int i = log.count() - 1; i >= 0; --i) {
+    const std::string_view line = log.line(i);
+    if (line.starts_with(texts::userPrefix())) return line.substr(texts::userPrefix().size());
+  }
+  return {};
+}
 
 void loadWorking(TForm1& form, const char* file) { form.RE2.load(form.folder(), file); }
 
@@ -235,17 +248,17 @@ void learn(TForm1& form, LineBuffer& words) {
 
 // Classifies CurrentPhrase and sets ReplyText from the file that its class
 // names, learning on the way from an unmatched phrase.
-void chooseReply(TForm1& form, const std::string& previousLine) {
+void chooseReply(TForm1& form, std::string_view previousPhrase) {
   Random& random = form.platform().random();
   const UpperPhrase phrase(form.CurrentPhrase);
 
-  if (phrase.text() == upper1251(previousLine)) {
+  if (phrase.text() == upper1251(previousPhrase)) {
     form.ReplyText = randomLine(form, kRepetitionAnswers);
     return;
   }
   if (anyWordOccurs(phrase, form.Cenzura)) {
     form.ReplyText = randomLine(form, kInsultAnswers);
-    loadWorking(form, kInsultCollection);
+    loadForAppending(form.RE2, form.folder(), kInsultCollection);
     form.RE2.append(">>> " + form.CurrentPhrase);
     form.RE2.save(form.folder(), kInsultCollection);
     return;
@@ -279,6 +292,19 @@ void chooseReply(TForm1& form, const std::string& previousLine) {
   if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form, words);
 }
 
+// Reads the remarks for T9. A file that cannot be read gives no remark; it
+// is reported once, and the answer is delivered all the same.
+bool loadRemarks(TForm1& form) {
+  try {
+    form.remarks.load(form.folder(), kRemarks);
+  } catch (const Failure& failure) {
+    reportOnce(form.application(), form.remarksFailureShown, failure);
+    return false;
+  }
+  form.remarksFailureShown = false;
+  return true;
+}
+
 void deliver(TForm1& form) {
   form.MP5.play();
   form.showProgramLine(form.ReplyText);
@@ -286,13 +312,8 @@ void deliver(TForm1& form) {
   form.application().setCursor(ui::Cursor::Default);
 
   const int remarkDraw = 1 + form.platform().random().below(3);
-  if (remarkDraw == 1) {
-    form.T9.setEnabled(true);
-    loadWorking(form, kRemarks);
-  } else {
-    // A remark still pending from an earlier answer is dropped.
-    form.T9.setEnabled(false);
-  }
+  // Otherwise a remark still pending from an earlier answer is dropped.
+  form.T9.setEnabled(remarkDraw == 1 && loadRemarks(form));
 
   if (form.cpuCpuMode()) {
     // The answer replaces the external file's content in one atomic save, so
@@ -313,14 +334,14 @@ void TForm1::SpeakClick() {
   // An empty external phrase file gives nothing to answer.
   if (phrase.empty()) return;
   platform().random().reseed(platform().clockSeed());
-  const std::string previousLine = RE1.line(RE1.count() - 2);
+  const std::string previousPhrase(previousUserPhrase(Log));
   application().setCursor(ui::Cursor::Busy);
   CurrentPhrase = normalisePhrase(std::move(phrase));
   MP2.play();
   showUserLine(CurrentPhrase);
   Log.append(texts::userPrefix() + CurrentPhrase);
   FilterHit = false;
-  chooseReply(*this, previousLine);
+  chooseReply(*this, previousPhrase);
   deliver(*this);
 }
 
@@ -330,7 +351,7 @@ void TForm1::T9Timer() {
   // after the answer.
   if (RemarkDelay != T9.interval()) return;
   application().setCursor(ui::Cursor::Busy);
-  const std::string remark(RE2.line(1 + platform().random().below(RE2.count() - 1)));
+  const std::string remark(remarks.line(1 + platform().random().below(remarks.count() - 1)));
   MP5.play();
   showProgramLine(remark);
   Log.append(texts::cpuPrefix() + remark);

@@ -14,8 +14,7 @@ namespace {
 
 // A knowledge base whose answers go round a circle of three phrases, so a
 // conversation carries on by itself. A repetition is answered from the
-// circle too: a delayed remark between two exchanges makes the program's own
-// answer look like a repetition to it.
+// circle too, so a phrase heard twice in a row keeps it going.
 void writeCircleOfPhrases(TestPlatform& on) {
   on.writeLines("Base\\Words.Dat", {"header", "ОДИН^Два.;", "ДВА^Три.;", "ТРИ^Один.;"});
   on.writeLines("Base\\Povtor.Dat", {"Один."});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,7 +262,7 @@ TEST_F(ReplyTest, MainPassesOverALargeKnowledgeBaseChooseAsOneScanFromTheTop) {
     for (const auto& [number, record] : c.records) lines[static_cast<std::size_t>(number - 1)] = record;
     knowledge(lines);
     form().BranchDepth = 0;
-    form().RE1.clear();  // the same phrase again is no repetition here
+    form().Log.clear();  // the same phrase again is no repetition here
     sayWith("Привет, мой друг", {kLengthLooked, kFirst, kNoRemark});
     EXPECT_EQ(lastLine(), c.answer);
   }
@@ -471,21 +472,110 @@ TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
   }
 }
 
-TEST_F(ReplyTest, MissingRemarkFileComesAfterTheLearningAndTheAnswerLine) {
+// Regression: a missing remarks file used to stop delivery half-way, and the
+// remark then showed a raw line of whatever file was loaded last.
+TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   knowledge({"СПРОСИ^Как тебя зовут?;"});
   startAndSettle();
+  form().T2.setEnabled(false);
   sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
   std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
   sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\AI.dat.");
-  EXPECT_EQ(lastLine(), kStatementAnswer);
-  EXPECT_EQ(log().back(), std::string("CPU:     ") + kStatementAnswer);
   EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), "ПЕТЯ.^");
-  // Delivery stopped at the remark: the answer is not remembered and the
-  // input line keeps the phrase.
-  EXPECT_EQ(utf(form().PreviousReply), "Как тебя зовут?");
-  EXPECT_EQ(utf(form().Input.text()), "Петя.");
+  EXPECT_EQ(utf(form().PreviousReply), kStatementAnswer);
+  EXPECT_EQ(form().Input.text(), "");
+  EXPECT_FALSE(form().T9.enabled());
+
+  sayWith("Спроси", {kLengthLooked, kFirst, kRemark});
+  platform.advance(5000);
+  EXPECT_EQ(display(), (Lines{"Спроси.", "Как тебя зовут?", "Петя.", kStatementAnswer, "Спроси.",
+                              "Как тебя зовут?"}));
+  EXPECT_EQ(platform.errors.size(), 1u);
+
+  // Once the file can be read, remarks come again, and a later failure is
+  // reported afresh.
+  platform.writeLines("Base\\AI.dat", {"заголовок", "Кстати, как погода?"});
+  sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
+  platform.scripted().script({0});
+  platform.advance(2000);
+  EXPECT_EQ(lastLine(), "Кстати, как погода?");
+  std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
+  sayWith("Спроси", {kLengthLooked, kFirst, kRemark});
+  EXPECT_EQ(platform.errors.size(), 2u);
+}
+
+// Regression: the remark was drawn from the working buffer, which by then
+// may hold another file.
+TEST_F(ReplyTest, RemarkIsALineOfTheRemarksFileWhateverWasLoadedSince) {
+  const struct Case {
+    const char* name;
+    std::function<void()> between;
+  } cases[] = {
+      {"a greeting",
+       [this] {
+         platform.scripted().script({0, 0});
+         form().T10.setEnabled(true);
+         platform.advance(15);
+       }},
+      {"an exit that failed",
+       [this] {
+         std::filesystem::create_directories(platform.root() / "Base" / "Log.Tarvel");
+         choose(form().N4);
+         std::filesystem::remove(platform.root() / "Base" / "Log.Tarvel");
+       }},
+  };
+  knowledge({"ПОКА^Пока!;@", "ПРИВЕТ^Привет!;"});
+  platform.writeLines("Base\\Begin.dat", {"Здравствуй!"});
+  startAndSettle();
+  form().T2.setEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().Log.clear();
+    sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+    c.between();
+    platform.scripted().script({0});
+    platform.advance(2000);
+    EXPECT_EQ(lastLine(), "Кстати, как погода?");
+    EXPECT_EQ(log().back(), "CPU:     Кстати, как погода?");
+  }
+}
+
+TEST_F(ReplyTest, RepetitionIsOfTheUsersOwnPreviousPhrase) {
+  knowledge({"КАК ДЕЛА^Хорошо.;"});
+  startAndSettle();
+  form().T2.setEnabled(false);
+  static const struct Step {
+    const char* phrase;
+    std::initializer_list<int> draws;
+    const char* answer;
+  } steps[] = {
+      {"Как дела?", {kLengthLooked, kFirst, kRemark}, "Хорошо."},
+      // A remark stands between the two.
+      {"Как дела?", {kFirst, kRemark}, kRepetition},
+      // The program said it; the user did not.
+      {"Хорошо.", {kLengthLooked, kFirst, kNoRemark}, kStatementAnswer},
+      {"хорошо", {kFirst, kNoRemark}, kRepetition},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.phrase);
+    sayWith(s.phrase, s.draws);
+    EXPECT_EQ(lastLine(), s.answer);
+    if (form().T9.enabled()) platform.scripted().script({0});
+    platform.advance(2000);
+  }
+  EXPECT_EQ(display(), (Lines{"Как дела?", "Хорошо.", "Кстати, как погода?", "Как дела?", kRepetition,
+                              "Кстати, как погода?", "Хорошо.", kStatementAnswer, "Хорошо.", kRepetition}));
+}
+
+TEST_F(ReplyTest, MissingCollectionIsStartedByTheFirstInsult) {
+  std::filesystem::remove(platform.workingFolder().resolve("Base\\Collection.Dat"));
+  startAndSettle();
+  sayWith("Ты дура", {kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kInsult);
+  EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), (Lines{">>> Ты дура."}));
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 TEST_F(ReplyTest, RemarkComesOnTheSecondTickOfT9) {
@@ -496,7 +586,7 @@ TEST_F(ReplyTest, RemarkComesOnTheSecondTickOfT9) {
   form().T2.setEnabled(false);
   sayWith("Привет", {kLengthLooked, kFirst, kRemark});
   EXPECT_TRUE(form().T9.enabled());
-  EXPECT_EQ(utf(form().RE2.line(2)), "Мне нравится болтать.");
+  EXPECT_EQ(utf(form().remarks.line(2)), "Мне нравится болтать.");
   platform.sounds.clear();
   platform.cursors.clear();
 
