@@ -175,14 +175,18 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::FormCreate() {
+  // The key hook comes first: a failing step ends the creation step, and
+  // Speed Word's keys must work whatever Config.ini holds. The hook does
+  // nothing until the dictionary is loaded, so its place changes nothing
+  // else.
+  application().setMessageHook([this](const ui::Message& message, bool& handled) {
+    SpeedWordKeyHook(message, handled);
+  });
   // After a failed load the program goes on with an empty knowledge base;
   // the steps after the failing one are skipped, as for any failure.
   RE2.load(folder(), "Base\\Words.dat");
   ConfigFile.load(folder(), "Config.ini");
   applyConfig();
-  application().setMessageHook([this](const ui::Message& message, bool& handled) {
-    SpeedWordKeyHook(message, handled);
-  });
 }
 
 void TForm1::T1Timer() {

@@ -429,6 +429,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     EXPECT_EQ(log().back(), std::string("USER:     ") + c.phrase);
     EXPECT_EQ(utf(form().PreviousReply), "Как тебя зовут?");
     EXPECT_EQ(utf(form().Input.text()), c.phrase);
+    EXPECT_EQ(app().cursor(), ui::Cursor::Default);
     if (c.workingLine0 != nullptr) {
       EXPECT_EQ(bytes("Base\\Words.Dat"), words);
       EXPECT_EQ(utf(form().RE2.line(0)), c.workingLine0);
@@ -459,12 +460,14 @@ TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
     say("Петя.");
     const bool reported = platform.errors.size() == 1 &&
                           platform.errors[0].message == "Cannot create file Base\\Words.Dat.";
-    ::_exit(reported && lastLine() == "Петя." ? 0 : 1);
+    const bool pointerBack = app().cursor() == ui::Cursor::Default;
+    ::_exit(reported && lastLine() == "Петя." && pointerBack ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported, or the answer was delivered";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "the failed save was not reported, the answer was delivered or the pointer stayed busy";
   EXPECT_EQ(platform.readLines("Base\\Words.Dat"), keyLineOnly);
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
   for (const auto& entry : std::filesystem::directory_iterator(platform.root() / "Base")) {

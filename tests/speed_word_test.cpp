@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "tests/support/chat_fixture.h"
 
 namespace lormika::test {
@@ -114,6 +117,32 @@ TEST_F(SpeedWordTest, KeysStepThroughTheEntriesThatBeginWithTheWord) {
     EXPECT_EQ(panel(), c.offered);
     EXPECT_EQ(form().SpeedWordCursor, c.cursor);
     EXPECT_EQ(utf(form().SpeedWordCompletion), c.completion);
+  }
+}
+
+TEST_F(SpeedWordTest, KeysStepWhateverConfigIniHolds) {
+  static const struct Case {
+    const char* name;
+    std::function<void(TestPlatform&)> breakIt;
+  } cases[] = {
+      {"missing", [](TestPlatform& p) { std::filesystem::remove(p.root() / "Config.ini"); }},
+      {"a colour that is not a number",
+       [](TestPlatform& p) {
+         std::vector<std::string> lines = configLines();
+         lines[5] = "Colour main background=silver";
+         p.writeLines("Config.ini", lines);
+       }},
+      {"too short", [](TestPlatform& p) { p.writeLines("Config.ini", {"[Effects]", "Visual effect=No"}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.errors.clear();
+    c.breakIt(platform);
+    switchOn();
+    EXPECT_EQ(platform.errors.size(), 1u);
+    lookUp("при");
+    press(ui::kVkDown);
+    EXPECT_EQ(panel(), "привязать");
   }
 }
 

@@ -14,7 +14,9 @@ void Application::handleEvent(const std::function<void()>& event) {
     event();
   } catch (const std::exception& failure) {
     // Not only Failure: a handler that fails in any other way must not take
-    // the program and its unsaved dialogue down with it.
+    // the program and its unsaved dialogue down with it. A handler that
+    // showed the busy pointer did not get to put it back.
+    setCursor(Cursor::Default);
     showError(failure.what());
   }
 }

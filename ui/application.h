@@ -47,8 +47,9 @@ class Application {
   Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
   // Runs one event that comes from outside: user input or a timer tick. A
-  // failure ends the event and shows the error box (a full stop added when
-  // the message lacks one); the program goes on.
+  // failure ends the event, puts the default mouse pointer back and shows
+  // the error box (a full stop added when the message lacks one); the
+  // program goes on.
   void handleEvent(const std::function<void()>& event);
   void showError(const std::string& message);
 
