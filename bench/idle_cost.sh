@@ -3,8 +3,8 @@
 # measured over SECONDS from the user and system time in /proc/PID/stat
 # once the start-up timers are over. Three cases, each a fresh copy of the
 # shipped working folder:
-#   shipped        the shipped Config.ini: the intro runs once; the poll T1,
-#                  the input guard T5 and the idle count T2 stay on
+#   shipped        the shipped Config.ini: the intro runs once; the poll T1
+#                  and the idle count T2 stay on
 #   intro off      "Visual effect=No": T7 stays on as well, testing row 2 of
 #                  Config.ini on every tick
 #   Speed Word on  intro off, and "Сервис" > "Speed Word" chosen: T1 then

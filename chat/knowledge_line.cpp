@@ -44,7 +44,7 @@ std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random&
 }
 
 bool hasReservedCharacter(std::string_view text) {
-  return text.find_first_of("^;_@") != std::string_view::npos;
+  return text.find_first_of(kReservedCharacters) != std::string_view::npos;
 }
 
 }  // namespace lormika::chat

@@ -44,8 +44,11 @@ std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random&
 // True when the last character is the farewell mark "@".
 inline bool hasFarewellMark(std::string_view line) { return !line.empty() && line.back() == '@'; }
 
-// True when the text holds "^", ";", "_" or "@", which give the knowledge
-// base its structure and so can never be stored as a key or an answer.
+// The characters that give the knowledge base its structure, and so can
+// never be stored as part of a key or an answer.
+inline constexpr std::string_view kReservedCharacters = "^;_@";
+
+// True when the text holds one of kReservedCharacters.
 bool hasReservedCharacter(std::string_view text);
 
 }  // namespace lormika::chat

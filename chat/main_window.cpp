@@ -37,7 +37,6 @@ TForm1::TForm1(ui::Application& application)
       T2(*this, "T2", 1000, true),
       T3(*this, "T3", 1, true),
       T4(*this, "T4", 1, false),
-      T5(*this, "T5", 1, true),
       T6(*this, "T6", 1, false),
       T7(*this, "T7", 1, true),
       T8(*this, "T8", 1000, true),
@@ -135,7 +134,6 @@ void TForm1::connectHandlers() {
   T2.onTimer = [this] { T2Timer(); };
   T3.onTimer = [this] { T3Timer(); };
   T4.onTimer = [this] { T4Timer(); };
-  T5.onTimer = [this] { T5Timer(); };
   T6.onTimer = [this] { T6Timer(); };
   T7.onTimer = [this] { T7Timer(); };
   T8.onTimer = [this] { T8Timer(); };
@@ -223,21 +221,6 @@ void TForm1::T3Timer() {
   const KnowledgeCount count = countKnowledge(RE2);
   SB1.setPanelText(1, w("Программе известно:   [главные фразы - ") + std::to_string(count.mainPhrases) +
                           w("   ветки - ") + std::to_string(count.branchLines) + "]");
-}
-
-void TForm1::T5Timer() {
-  const std::string& text = Input.text();
-  if (text.empty()) return;
-  const int length = static_cast<int>(text.size());
-  ++ScanPosition;
-  if (ScanPosition > length) ScanPosition = 1;
-  const char c = text[static_cast<size_t>(ScanPosition - 1)];
-  if (c == '^' || c == '_' || c == ';' || c == '@') {
-    RE1.setEnabled(false);
-    Input.setText("");
-    return;
-  }
-  if (ScanPosition == length) ScanPosition = 0;
 }
 
 void TForm1::TalkClick() { Speak.click(); }

@@ -3,7 +3,7 @@
 // state of the dialogue: the display RE1, the working buffer RE2 through
 // which every knowledge-base file passes, the dialogue log, the word lists,
 // the external-file buffer, the dictionary, the rows of Config.ini, the
-// controls, the eleven timers and six sound players, and the state
+// controls, the ten timers and six sound players, and the state
 // variables that the handlers share. The handlers live in the files of their
 // topic (reply, dialogue_commands, autonomous_speech, appearance, input_aids).
 
@@ -74,7 +74,6 @@ class TForm1 : public ui::Form {
   ui::Timer T2;
   ui::Timer T3;
   ui::Timer T4;
-  ui::Timer T5;
   ui::Timer T6;
   ui::Timer T7;
   ui::Timer T8;
@@ -136,7 +135,6 @@ class TForm1 : public ui::Form {
   int BranchLine = 0;
   int IdleTicks = 0;
   int RemarkDelay = 0;
-  int ScanPosition = 0;
   int CloseTicks = 0;
   bool FilterHit = false;
   // The delayed remarks, read from Base\AI.dat when delivery arms a remark:
@@ -155,7 +153,6 @@ class TForm1 : public ui::Form {
   void FormCreate();
   void T1Timer();
   void T3Timer();
-  void T5Timer();
   void TalkClick();
 
   // Reply engine, learning and delivery (reply.cpp).

@@ -20,6 +20,7 @@
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
 #include "chat/main_window.h"
+#include "chat/phrase_guard.h"
 #include "chat/phrase_matching.h"
 #include "chat/report_once.h"
 #include "chat/texts.h"
@@ -286,10 +287,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   words.load(form.folder(), form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers);
   std::swap(form.RE2, words);
   form.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
-  // A reserved character can reach here from the external phrase file, or
-  // typed before the input guard's scan came to it; stored, it would break
-  // the knowledge base's structure.
-  if (!form.FilterHit && !hasReservedCharacter(form.CurrentPhrase)) learn(form, words);
+  if (!form.FilterHit) learn(form, words);
 }
 
 // Reads the remarks for T9. A file that cannot be read gives no remark; it
@@ -330,8 +328,9 @@ void deliver(TForm1& form) {
 }  // namespace
 
 void TForm1::SpeakClick() {
-  std::string phrase(cpuCpuMode() ? LoadtxtCpuCpu.line(0) : std::string_view(Input.text()));
-  // An empty external phrase file gives nothing to answer.
+  std::string phrase = guardedPhrase(cpuCpuMode() ? LoadtxtCpuCpu.line(0) : std::string_view(Input.text()));
+  // An empty external phrase file, or one of reserved characters only,
+  // gives nothing to answer; the input line then keeps what was typed.
   if (phrase.empty()) return;
   platform().random().reseed(platform().clockSeed());
   const std::string previousPhrase(previousUserPhrase(Log));

@@ -63,10 +63,20 @@ TEST_F(EnRusTest, ConvertsTheInputLineInOneWrite) {
       {"number sign", "#1", 1, "№1"},
       {"mixed with Russian", "ghbdtn мир", 1, "привет мир"},
       {"a second run converts results that are keys", "|", 2, "."},
+      // The keys of "ж", the double quote and ":" with the Latin layout are
+      // characters the knowledge base reserves; they wait in the input line
+      // for the conversion.
+      {"semicolon key", "ve;", 1, "муж"},
+      {"semicolon key inside a word", "vj;yj", 1, "можно"},
+      {"Shift+2", "@ghbdtn@", 1, "\"привет\""},
+      {"Shift+6", "nfr^", 1, "так:"},
+      {"dollar gives a semicolon, which a second run makes a letter", "f$", 2, "аж"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     type(form().Input, c.typed);
+    platform.advance(15 * 20);
+    ASSERT_EQ(utf(form().Input.text()), c.typed);
     platform.sounds.clear();
     for (int run = 0; run < c.runs; ++run) click(form().EnRus);
     EXPECT_EQ(utf(form().Input.text()), c.converted);
@@ -100,14 +110,6 @@ TEST_F(EnRusTest, ConvertedTextAsksForAWordLookup) {
   platform.advance(15);
   EXPECT_EQ(utf(form().SB1.panelText(0)), "привет");
   EXPECT_EQ(utf(form().SpeedWordCompletion), "ет");
-}
-
-TEST_F(EnRusTest, DollarGivesASemicolonThatTheGuardClears) {
-  type(form().Input, "f$");
-  click(form().EnRus);
-  EXPECT_EQ(utf(form().Input.text()), "а;");
-  platform.advance(15 * 3);
-  EXPECT_EQ(form().Input.text(), "");
 }
 
 TEST_F(EnRusTest, CtrlSActsAsTheButtonWhileItIsEnabled) {

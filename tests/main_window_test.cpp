@@ -56,39 +56,28 @@ TEST_F(MainWindowTest, PollEnablesTheButtonsWithinOneTick) {
   EXPECT_TRUE(form().N3.enabled());
 }
 
-TEST_F(MainWindowTest, GuardClearsTheInputAtAReservedCharacter) {
+// A Latin-layout ";", "@" or "^" is a Russian key typed in the wrong layout:
+// the line keeps it for the layout conversion, and the display stays usable.
+TEST_F(MainWindowTest, ReservedCharactersStayInTheInputAndTheDisplayStaysEnabled) {
+  static const struct Case {
+    const char* name;
+    std::string typed;
+  } cases[] = {
+      {"Russian text with a semicolon", cp("тест;")},
+      {"the Latin keys of «муж»", "ve;"},
+      {"the Latin keys of «можно»", "vj;yj"},
+      {"Shift+2 with the Latin layout", "@ghbdtn@"},
+      {"every reserved character", "a_b^c;d@"},
+      {"at the end of a full line", std::string(254, 'a') + "@"},
+  };
   startAndSettle();
-  type(form().Input, "Привет;");
-  platform.advance(15 * 6);
-  EXPECT_EQ(utf(form().Input.text()), "Привет;");
-  platform.advance(15);
-  EXPECT_EQ(form().Input.text(), "");
-  EXPECT_FALSE(form().RE1.enabled());
-  type(form().Input, "Привет");
-  platform.advance(15 * 20);
-  EXPECT_EQ(utf(form().Input.text()), "Привет");
-}
-
-TEST_F(MainWindowTest, GuardRestartsAtTheFirstCharacterOfAShorterText) {
-  startAndSettle();
-  type(form().Input, "абвг_");
-  platform.advance(15 * 5);
-  ASSERT_EQ(form().Input.text(), "");
-  EXPECT_EQ(form().ScanPosition, 5);
-  type(form().Input, "а@");
-  platform.advance(15);
-  EXPECT_EQ(form().ScanPosition, 1);
-  platform.advance(15);
-  EXPECT_EQ(form().Input.text(), "");
-}
-
-TEST_F(MainWindowTest, GuardFindsAReservedCharacterAtTheEndOfALongText) {
-  startAndSettle();
-  std::string text(254, 'a');
-  text += '@';
-  type(form().Input, text);
-  platform.advance(15 * 255);
-  EXPECT_EQ(form().Input.text(), "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(form().Input, utf(c.typed));
+    platform.advance(15 * 300);
+    EXPECT_EQ(form().Input.text(), c.typed);
+    EXPECT_TRUE(form().RE1.enabled());
+  }
 }
 
 }  // namespace

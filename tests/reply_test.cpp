@@ -353,33 +353,59 @@ TEST_F(ReplyTest, DuplicateTestLooksOnlyAtTheFileThatAnswered) {
   EXPECT_EQ(bytes("Base\\Words.Dat"), words);
 }
 
-TEST_F(ReplyTest, FilteredPhrasesAndReservedCharactersAreAnsweredButNotLearned) {
+TEST_F(ReplyTest, FilteredPhrasesAreAnsweredButNotLearned) {
   knowledge({"СПРОСИ^Как тебя зовут?;"});
   const std::string words = bytes("Base\\Words.Dat");
   const std::string w1 = bytes("Base\\W1.Dat");
   const std::string w2 = bytes("Base\\W2.Dat");
   startAndSettle();
+  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Меня зовут Петя.", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), kStatementAnswer);
+  EXPECT_TRUE(form().FilterHit);
+  EXPECT_EQ(utf(form().PreviousReply), kStatementAnswer);
+  EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+  EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
+  EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
+}
+
+// The input line keeps reserved characters for the layout conversion; the
+// phrase taken from it leaves them behind, so none is shown, logged or
+// stored.
+TEST_F(ReplyTest, ReservedCharactersAreLeftOutOfThePhrase) {
   static const struct Case {
     const char* name;
+    const char* typed;
     const char* phrase;
-    const char* answer;
-    bool filterHit;
+    const char* keyLine;
   } cases[] = {
-      {"filter word", "Меня зовут Петя.", kStatementAnswer, true},
-      {"typed before the guard reached it", "Петя;", kStatementAnswer, false},
-      {"key character", "Петя^Вася?", kQuestionAnswer, false},
+      {"semicolon", "Петя;", "Петя.", "ПЕТЯ.^"},
+      {"every reserved character", "П_е^т@я;", "Петя.", "ПЕТЯ.^"},
+      {"in the middle", "Петя; Вася", "Петя Вася.", "ПЕТЯ ВАСЯ.^"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    knowledge({"СПРОСИ^Как тебя зовут?;"});
+    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
+    startAndSettle();
     sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-    sayWith(c.phrase, {kLengthLooked, kFirst, kNoRemark});
-    EXPECT_EQ(lastLine(), c.answer);
-    EXPECT_EQ(form().FilterHit, c.filterHit);
-    EXPECT_EQ(utf(form().PreviousReply), c.answer);
-    EXPECT_EQ(bytes("Base\\Words.Dat"), words);
-    EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
-    EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
+    sayWith(c.typed, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(display().end()[-2], c.phrase);
+    EXPECT_EQ(log().end()[-2], std::string("USER:     ") + c.phrase);
+    EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, c.phrase}));
+    EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), c.keyLine);
   }
+
+  startAndSettle();
+  sayWith("Ты дура;", {kFirst, kNoRemark});
+  EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), Lines{">>> Ты дура."});
+
+  // Nothing but reserved characters: nothing to answer, and the line keeps
+  // what was typed.
+  const auto shown = display().size();
+  say(";_;");
+  EXPECT_EQ(display().size(), shown);
+  EXPECT_EQ(form().Input.text(), ";_;");
 }
 
 TEST_F(ReplyTest, KnowledgeBaseAnswersNeverTriggerLearning) {
