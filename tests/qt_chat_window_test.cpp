@@ -7,6 +7,9 @@
 #include <string>
 
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -67,6 +70,10 @@ class QtChatWindowTest : public ::testing::Test {
   }
   void pressEnter() {
     QTest::sendKeyEvent(QTest::Click, window()->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  }
+  // The status bar's panels as drawn, in order.
+  QList<QLabel*> statusPanels() const {
+    return widget<QFrame>("SB1")->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
   }
   // What one tick of the control poll does.
   void poll() {
@@ -175,6 +182,40 @@ TEST_F(QtChatWindowTest, SecondaryWindowTakesInputWhileTheMainWindowWaitsForIt) 
   EXPECT_FALSE(about->isVisible());
   pressEnter();
   EXPECT_EQ(talks, 1);
+}
+
+TEST_F(QtChatWindowTest, StatusPanelsShowTheirWholeTextsAndTheLastRunsToTheEdge) {
+  static const struct Case {
+    const char* name;
+    int panel;
+    const char* text;
+  } cases[] = {
+      {"Cpu\\User mode", 2, "Режим Cpu\\User"},
+      {"Cpu\\Cpu mode", 2, "Режим Cpu\\Cpu"},
+      {"a long completion", 0, "достопримечательность"},
+  };
+  auto* bar = widget<QFrame>("SB1");
+  for (const bool fullScreen : {false, true}) {
+    if (fullScreen) application.handleEvent([this] { form().N40.click(); });
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (fullScreen ? ", full screen" : ""));
+      form().SB1.setPanelText(c.panel, cp(c.text));
+      const QList<QLabel*> panels = statusPanels();
+      ASSERT_EQ(panels.size(), 3);
+      EXPECT_EQ(panels[c.panel]->text(), QString::fromUtf8(c.text));
+      for (const QLabel* panel : panels) EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+      EXPECT_LE(bar->width() - panels.back()->geometry().right(), 3);
+    }
+  }
+}
+
+TEST_F(QtChatWindowTest, StatusBarKeepsItsOwnColoursOnABlackMainBackground) {
+  form().setColor(ui::kBlack);
+  auto* bar = widget<QFrame>("SB1");
+  const QImage shot = window()->grab().toImage();
+  const QPoint besideTheModeText = bar->mapTo(window(), QPoint(bar->width() - 10, bar->height() / 2));
+  EXPECT_EQ(shot.pixelColor(besideTheModeText), QColor(192, 192, 192));
+  EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 }  // namespace

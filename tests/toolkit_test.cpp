@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/failure.h"
@@ -5,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/edit.h"
+#include "ui/status_bar.h"
 #include "ui/timer.h"
 
 namespace lormika::test {
@@ -18,13 +21,15 @@ struct Window : ui::Form {
         first(*this, "first", nullptr, "a"),
         second(*this, "second", nullptr, "b"),
         fast(*this, "fast", 1, false),
-        slow(*this, "slow", 1000, false) {}
+        slow(*this, "slow", 1000, false),
+        bar(*this, "bar", nullptr, {{"", 130}, {"", 322}, {"", 50}}) {}
   ui::Edit field;
   ui::SpinEdit spin;
   ui::RadioButton first;
   ui::RadioButton second;
   ui::Timer fast;
   ui::Timer slow;
+  ui::StatusBar bar;
 };
 
 class ToolkitTest : public ::testing::Test {
@@ -116,6 +121,27 @@ TEST_F(ToolkitTest, MessageHookSeesEachKeyAndClosingTheMainWindowEndsTheProgram)
   EXPECT_EQ(keys, (std::vector<int>{38, 40}));
   window.close();
   EXPECT_TRUE(platform.quitRequested);
+}
+
+TEST_F(ToolkitTest, LastStatusPanelRunsToTheRightEdgeAndLendsRoomToALongText) {
+  static const struct Case {
+    const char* name;
+    int barWidth;
+    std::vector<int> needed;
+    std::vector<int> shown;
+  } cases[] = {
+      {"the last panel reaches the edge", 587, {40, 300, 95}, {130, 322, 135}},
+      {"a bar narrower than the panels", 400, {40, 300, 30}, {130, 322, 50}},
+      {"a long first text takes the room the last text leaves", 587, {160, 300, 95}, {160, 322, 105}},
+      {"as far as that room goes", 587, {200, 300, 95}, {170, 322, 95}},
+      {"no room left", 587, {200, 300, 140}, {130, 322, 135}},
+      {"a wide bar", 1024, {200, 300, 95}, {200, 322, 502}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.bar.setBounds({0, 0, c.barWidth, 19});
+    EXPECT_EQ(window.bar.shownWidths(c.needed), c.shown);
+  }
 }
 
 }  // namespace

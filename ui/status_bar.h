@@ -23,6 +23,12 @@ class StatusBar : public Control {
   const std::string& panelText(int index) const { return panels_.at(static_cast<size_t>(index)).text; }
   void setPanelText(int index, std::string text);
 
+  // The widths the panels are drawn with, given the width each panel's text
+  // needs. The last panel runs to the bar's right edge; an earlier panel too
+  // narrow for its text widens into the room the last panel's text leaves.
+  // REQUIRES: needed.size() == panelCount().
+  std::vector<int> shownWidths(const std::vector<int>& needed) const;
+
  private:
   std::vector<Panel> panels_;
 };

@@ -252,3 +252,5 @@ open_service_menu() {
   wait_until "the Сервис menu to be drawn" window_drawn "$(other_window "$program" "$window")"
 }
 other_window_is_not() { other_window_shown "$1" "$2" && [ "$(other_window "$1" "$2")" != "$3" ]; }
+# A menu and its submenu are open.
+two_menus_shown() { [ "$(program_windows "$1" | grep -cvx "$2")" -ge 2 ]; }

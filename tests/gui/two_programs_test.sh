@@ -50,7 +50,6 @@ prepare_cpu_cpu() {
   wait_until "the Режим menu to open" two_menus_shown "$program" "$window"
   xdotool key Down
 }
-two_menus_shown() { [ "$(program_windows "$1" | grep -cvx "$2")" -ge 2 ]; }
 choose_cpu_cpu() { xdotool key Return; }
 
 start_program() {

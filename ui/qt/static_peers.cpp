@@ -83,16 +83,16 @@ void MemoPeer::applyLines() {
 }
 
 StatusBarPeer::StatusBarPeer(StatusBar& bar, QWidget* parent)
-    : ControlPeer(bar), bar_(bar), row_(new QFrame(parent)) {
-  int left = 0;
-  for (const StatusBar::Panel& panel : bar_.panels()) {
+    : ControlPeer(bar, {QPalette::Window, QPalette::WindowText}), bar_(bar), row_(new QFrame(parent)) {
+  // The bar paints its own background: on the window's colour its text
+  // could be lost, black on black.
+  row_->setAutoFillBackground(true);
+  while (panels_.size() < bar_.panels().size()) {
     auto* label = new QLabel(row_);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
-    label->setGeometry(left, 2, panel.width - 2, bar_.bounds().height - 2);
-    left += panel.width;
     panels_.push_back(label);
   }
   attach(row_);
@@ -105,15 +105,29 @@ void StatusBarPeer::changed(Change what) {
     return;
   }
   ControlPeer::changed(what);
-  if (what == Change::Geometry) {
-    for (QLabel* panel : panels_) panel->resize(panel->width(), bar_.bounds().height - 2);
-  }
+  if (what == Change::Geometry || what == Change::Font) placePanels();
 }
 
 void StatusBarPeer::applyTexts() {
   for (size_t i = 0; i < panels_.size(); ++i) {
     const QString text = toQString(bar_.panelText(static_cast<int>(i)));
     if (panels_[i]->text() != text) panels_[i]->setText(text);
+  }
+  placePanels();
+}
+
+void StatusBarPeer::placePanels() {
+  // Each panel is drawn kPanelGap narrower and lower than its share, leaving
+  // a gap before the next and above.
+  constexpr int kPanelGap = 2;
+  std::vector<int> needed;
+  for (const QLabel* panel : panels_) needed.push_back(panel->sizeHint().width() + kPanelGap);
+  const std::vector<int> widths = bar_.shownWidths(needed);
+  int left = 0;
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    const QRect place(left, kPanelGap, widths[i] - kPanelGap, bar_.bounds().height - kPanelGap);
+    if (panels_[i]->geometry() != place) panels_[i]->setGeometry(place);
+    left += widths[i];
   }
 }
 

@@ -61,7 +61,8 @@ class MemoPeer : public ControlPeer {
   QPlainTextEdit* box_;
 };
 
-// A row of sunken panels of the model's widths.
+// A row of sunken panels in the bar's own colours, as wide as the model's
+// rule for the texts they show.
 class StatusBarPeer : public ControlPeer {
  public:
   StatusBarPeer(StatusBar& bar, QWidget* parent);
@@ -69,6 +70,7 @@ class StatusBarPeer : public ControlPeer {
 
  private:
   void applyTexts();
+  void placePanels();
 
   StatusBar& bar_;
   QFrame* row_;
