@@ -64,9 +64,10 @@ void TForm1::N2Click() {
 }
 
 void TForm1::CancelClick() {
+  // One undo takes one line and starts nothing: the intro would clear the
+  // whole display while the log keeps its lines.
   RE1.remove(RE1.count() - 1);
   Log.remove(Log.count() - 1);
-  T7.setEnabled(true);
 }
 
 void TForm1::N3Click() { Cancel.click(); }

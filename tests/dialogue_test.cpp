@@ -335,8 +335,7 @@ TEST_F(DialogueTest, UndoRemovesTheLastDisplayAndLogLinesEachOnItsOwn) {
         click(form().Cancel);
       EXPECT_EQ(display(), c.displayAfter);
       EXPECT_EQ(log(), c.logAfter);
-      EXPECT_TRUE(form().T7.enabled());
-      // With the intro off nothing else follows.
+      // Nothing else follows.
       platform.advance(15);
       EXPECT_EQ(display(), c.displayAfter);
     }
@@ -344,24 +343,29 @@ TEST_F(DialogueTest, UndoRemovesTheLastDisplayAndLogLinesEachOnItsOwn) {
   EXPECT_EQ(platform.flushes, 0);
 }
 
-TEST_F(DialogueTest, UndoWithTheIntroShakesAndClearsTheDisplayButKeepsTheLog) {
+TEST_F(DialogueTest, UndoWithTheIntroOnRemovesOnlyTheLastLine) {
   platform.writeLines("Config.ini", configLines("Yes"));
   start();
   platform.advance(15);
   ASSERT_FALSE(form().T7.enabled());
-  displayLines({"Привет!", "Здравствуй!"});
-  logLines({"USER:     Привет!", "CPU:     Здравствуй!"});
-  const int flushes = platform.flushes;
-  click(form().Cancel);
-  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!"}));
   form().T10.setEnabled(false);
+  displayLines({"Привет!", "Здравствуй!", "Как дела?"});
+  logLines({"USER:     Привет!", "CPU:     Здравствуй!", "USER:     Как дела?"});
+  const int flushes = platform.flushes;
 
-  platform.advance(15);
-  EXPECT_GT(platform.flushes, flushes);
-  EXPECT_EQ(form().RE1.count(), 0);
+  click(form().Cancel);
+  platform.advance(15 * 10);
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!", "Здравствуй!"}));
+  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!", "CPU:     Здравствуй!"}));
+  choose(form().N3);
+  platform.advance(15 * 10);
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!"}));
   EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!"}));
-  EXPECT_TRUE(form().T10.enabled());
+
+  // No shake and no new greeting chance.
+  EXPECT_EQ(platform.flushes, flushes);
   EXPECT_FALSE(form().T7.enabled());
+  EXPECT_FALSE(form().T10.enabled());
 }
 
 // --- Statistics -----------------------------------------------------------
