@@ -89,15 +89,19 @@ void TForm1::N23Click() {
   T11.setEnabled(true);
 }
 
-void TForm1::applyF5Rule() {
-  const std::string& panel = SB1.panelText(0);
-  N23.setEnabled(!panel.empty() && panel != texts::none() && panel != texts::loadingDone());
+namespace {
+
+bool showsEntry(const std::string& panel) {
+  return !panel.empty() && panel != texts::none() && panel != texts::loadingDone();
 }
 
+}  // namespace
+
+void TForm1::applyF5Rule() { N23.setEnabled(showsEntry(SB1.panelText(0))); }
+
+bool TForm1::completionOffered() const { return SpeedWordCursor >= 0 && showsEntry(SB1.panelText(0)); }
+
 void TForm1::N22Click() {
-  // The copy comes first: the keyboard's F5 appends the completion offered
-  // when it opened, not any offered since.
-  Talk.setCaption(SpeedWordCompletion);
   showSecondary(*Form4);
   Form4->T1.setEnabled(true);
 }

@@ -49,8 +49,7 @@ class TForm1 : public ui::Form {
   ui::Button Cancel;
   ui::Button EnRus;
   ui::Button Speak;
-  // The hidden default button: Enter anywhere in the window clicks it. Its
-  // caption carries the word completion to the on-screen keyboard.
+  // The hidden default button: Enter anywhere in the window clicks it.
   ui::Button Talk;
   ui::StatusBar SB1;
 
@@ -220,6 +219,10 @@ class TForm1 : public ui::Form {
   void N22Click();
   // F5 is offered exactly while status panel 0 shows a dictionary entry.
   void applyF5Rule();
+  // True while SpeedWordCompletion completes the word now at the end of the
+  // input line: panel 0 shows its entry, and that entry was found for the
+  // text as it stands (a change of the text drops it until the next lookup).
+  bool completionOffered() const;
 
   const WorkingFolder& folder() const { return application().platform().workingFolder(); }
   ui::Platform& platform() const { return application().platform(); }

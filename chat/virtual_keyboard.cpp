@@ -123,8 +123,6 @@ Button& TForm4::key(std::string_view name) const {
   return **found;
 }
 
-const std::string& TForm4::KeyboardCompletion() const { return Form1.Talk.caption(); }
-
 void TForm4::FormCreate() { CapsState = 0; }
 
 void TForm4::append(char c) { Form1.Input.setText(Form1.Input.text() + c); }
@@ -152,8 +150,10 @@ void TForm4::N2Click() {
 }
 
 void TForm4::N3Click() {
-  Form1.Input.setText(Form1.Input.text() + lower1251(KeyboardCompletion()));
-  Form1.T11.setEnabled(true);
+  // The main window's F5, for the word typed last: a completion offered for
+  // an earlier word, before this keyboard opened say, would be glued to
+  // another word.
+  if (Form1.completionOffered()) Form1.N23Click();
 }
 
 void TForm4::T1Timer() {

@@ -47,10 +47,6 @@ class TForm4 : public ui::Form {
   // REQUIRES: `name` is the name of a character key ("SB4", "Sd8", "SB29").
   ui::Button& key(std::string_view name) const;
 
-  // The completion offered in the main window when the keyboard opened. It
-  // travels as the caption of the main window's hidden default button.
-  const std::string& KeyboardCompletion() const;
-
   void FormCreate();
   void SB23Click();
   void SB62Click();

@@ -118,34 +118,36 @@ TEST_F(VirtualKeyboardTest, EnterAnswersLikeSpeak) {
   EXPECT_EQ(spoken, std::vector<std::string>{"Как дела"});
 }
 
-TEST_F(VirtualKeyboardTest, F5AppendsTheCompletionCopiedAtOpening) {
-  platform.writeLines("Base\\dictionary.dat", {"привет", "Привычка", "привязать", "мир"});
-  startAndSettle();
-  choose(form().N24);
-  type(form().Input, "прив");
-  platform.advance(15);
-  ASSERT_EQ(utf(form().SpeedWordCompletion), "ет");
-  choose(form().N22);
-
-  click(keyboard().SB23);
-  press({"SB42", "SB38", "SB46"});
-  platform.advance(15);
-  EXPECT_EQ(utf(form().SB1.panelText(0)), "мир");
-  choose(keyboard().N3);
-
-  EXPECT_EQ(input(), "прив мирет");
-  EXPECT_TRUE(form().T11.enabled());
-  EXPECT_EQ(utf(keyboard().KeyboardCompletion()), "ет");
-}
-
-TEST_F(VirtualKeyboardTest, F5WorksWithSpeedWordOffAndLowersTheCopy) {
-  startAndSettle();
-  form().SpeedWordCompletion = cp("ЕТ");
-  choose(form().N22);
-  type(form().Input, "прив");
-  choose(keyboard().N3);
-  EXPECT_EQ(input(), "привет");
-  EXPECT_TRUE(form().T11.enabled());
+TEST_F(VirtualKeyboardTest, F5CompletesTheWordTypedLastOrDoesNothing) {
+  static const struct Case {
+    const char* name;
+    std::vector<const char*> keys;  // SB23 is the space bar
+    bool lookUpRuns;
+    bool speedWordOff;
+    const char* completed;
+  } cases[] = {
+      {"the word offered as the keyboard opened", {}, true, false, "привет"},
+      {"a word typed on the keyboard", {"SB23", "SB42", "SB38", "SB46"}, true, false, "прив мировой"},
+      {"after a delimiter", {"SB23"}, true, false, "прив "},
+      {"a word with no entry", {"SB23", "SB36"}, true, false, "прив ж"},
+      {"a key whose lookup has not run yet", {"SB38"}, false, false, "приви"},
+      {"Speed Word switched off", {}, true, true, "прив"},
+  };
+  platform.writeLines("Base\\dictionary.dat", {"привет", "мировой"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startAndSettle();
+    choose(form().N24);
+    type(form().Input, "прив");
+    platform.advance(15);
+    ASSERT_EQ(utf(form().SpeedWordCompletion), "ет");
+    if (c.speedWordOff) choose(form().N24);
+    choose(form().N22);
+    for (const char* name : c.keys) click(std::string_view(name) == "SB23" ? keyboard().SB23 : keyboard().key(name));
+    if (c.lookUpRuns) platform.advance(15);
+    choose(keyboard().N3);
+    EXPECT_EQ(input(), c.completed);
+  }
 }
 
 TEST_F(VirtualKeyboardTest, KeysAppendPastTheTypingLimit) {
