@@ -1,3 +1,4 @@
+#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,17 @@ TEST_F(LormikaKbTest, MissingFileAndBadArgumentsAreReported) {
   EXPECT_NE(cat.err.find("Cannot open file"), std::string::npos);
   EXPECT_EQ(kb({}).status, 2);
   EXPECT_EQ(kb({"frobnicate", "x"}).status, 2);
+}
+
+TEST(LormikaKbOptions, HelpAndVersionPrintToStandardOutputAndSucceed) {
+  const KbRun help = kb({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: lormika-kb COMMAND", 0), 0u);
+  EXPECT_EQ(help.err, "");
+  const KbRun version = kb({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("lormika-kb [0-9]+\\.[0-9]+\n"))) << version.out;
+  EXPECT_EQ(version.err, "");
 }
 
 TEST(KnowledgeBaseCheck, ReportsEachProblemWithItsLine) {

@@ -20,7 +20,9 @@ constexpr const char* kUsage =
     "  put FILE    save UTF-8 lines from standard input as the program saves them\n"
     "  check FILE  list the errors and warnings of a knowledge base (line numbers from 0, the header)\n"
     "  stats FILE  print the figures the program reports for a knowledge base\n"
-    "  chat        talk to the program in the current folder, one phrase per line\n";
+    "  chat        talk to the program in the current folder, one phrase per line\n"
+    "  --help      print this text\n"
+    "  --version   print the version\n";
 
 // The file's name as a failure message names it.
 std::string nameOf(const std::filesystem::path& file) {
@@ -122,7 +124,17 @@ int statsFile(const std::filesystem::path& file, Streams streams) {
 
 int runKb(const std::vector<std::string>& arguments, Streams streams) {
   const std::string command = arguments.empty() ? "" : arguments[0];
-  if (command == "chat" && arguments.size() == 1) return chat(std::filesystem::current_path(), streams);
+  if (arguments.size() == 1) {
+    if (command == "chat") return chat(std::filesystem::current_path(), streams);
+    if (command == "--help") {
+      streams.out << kUsage;
+      return 0;
+    }
+    if (command == "--version") {
+      streams.out << "lormika-kb " LORMIKA_VERSION "\n";
+      return 0;
+    }
+  }
   if (arguments.size() == 2) {
     const std::filesystem::path file = arguments[1];
     if (command == "cat") return catFile(file, streams);
