@@ -5,7 +5,7 @@
 build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev fonts-dejavu-core qt6-translations-l10n)
 # What the tests, benchmarks, sanitizer and fuzz builds and the package checks need besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-rus
-               clang libclang-rt-14-dev dpkg-dev appstream desktop-file-utils man-db)
+               clang libclang-rt-14-dev dpkg-dev file appstream desktop-file-utils man-db)
 
 install_packages() {
   local wanted=("${build_packages[@]}")

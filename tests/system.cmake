@@ -27,4 +27,5 @@ if(LORMIKA_WITH_QT)
   # that other tests' disk writes delay by more than that breaks the turns.
   set_tests_properties(window_two_programs PROPERTIES RUN_SERIAL TRUE)
   add_window_test(install ${CMAKE_BINARY_DIR})
+  add_window_test(package ${CMAKE_BINARY_DIR})
 endif()
