@@ -32,6 +32,15 @@ const std::string& cpuCpuServiceLine() {
   return text;
 }
 
+// A failure of the external phrase file, reported once. Not while the
+// editor dialog is open: the path there may be half typed, and a box would
+// take the keys meant for it. The failure is reported on the first try
+// after the dialog closes.
+void reportExternalFailure(TForm1& form, bool& shown, const Failure& failure) {
+  if (form.Form2 != nullptr && form.Form2->visible()) return;
+  reportOnce(form.application(), shown, failure);
+}
+
 // Loads the external phrase file into LoadtxtCpuCpu. A file that cannot be
 // read holds no phrase: the buffer is emptied, so nothing is answered and
 // nothing written back until a read succeeds.
@@ -40,7 +49,7 @@ bool loadExternalFile(TForm1& form) {
     form.LoadtxtCpuCpu.load(form.folder(), form.externalFileName());
   } catch (const Failure& failure) {
     form.LoadtxtCpuCpu.clear();
-    reportOnce(form.application(), form.externalReadFailureShown, failure);
+    reportExternalFailure(form, form.externalReadFailureShown, failure);
     return false;
   }
   form.externalReadFailureShown = false;
@@ -102,6 +111,10 @@ void TForm1::Cpu31Click() {
   RE1.append(cpuCpuServiceLine());
   CpuUser1.setChecked(false);
   Cpu31.setChecked(true);
+  // A file that cannot be read or written is reported afresh, once, for
+  // the mode just switched on.
+  externalReadFailureShown = false;
+  externalWriteFailureShown = false;
   T6.setEnabled(true);
 }
 
@@ -112,7 +125,7 @@ void TForm1::T6Timer() {
     Talk.setEnabled(true);
     return;
   }
-  T6.setInterval(Form2->SpinEdit1.value());
+  T6.setInterval(Form2->readingInterval());
   Talk.setEnabled(false);
   // Clicked whether or not Speak is enabled: the click runs the reply engine.
   if (hasFile) Speak.click();
@@ -124,7 +137,7 @@ void TForm1::saveExternalFile() {
   try {
     LoadtxtCpuCpu.save(folder(), externalFileName());
   } catch (const Failure& failure) {
-    reportOnce(application(), externalWriteFailureShown, failure);
+    reportExternalFailure(*this, externalWriteFailureShown, failure);
     return;
   }
   externalWriteFailureShown = false;

@@ -14,6 +14,9 @@ constexpr const char* kInitialPath = "D:\\Txt.Dat";
 constexpr int kMinInterval = 1;
 constexpr int kMaxInterval = 36000;
 constexpr int kResetInterval = 1000;
+// Milliseconds: a conversation by timer that answered more often would
+// flood both sides.
+constexpr int kLeastReadingInterval = 1000;
 
 }  // namespace
 
@@ -28,7 +31,8 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
       SpinEdit1(*this, "SpinEdit1", &GroupBox2, kMinInterval, kMaxInterval),
       Label1(*this, "Label1", &GroupBox2, utf8ToCp1251("сек.")),
       Button1(*this, "Button1", nullptr, ui::Button::Kind::Push, utf8ToCp1251("Хорошо")),
-      Button2(*this, "Button2", nullptr, ui::Button::Kind::Push, utf8ToCp1251("Отмена")) {
+      Button2(*this, "Button2", nullptr, ui::Button::Kind::Push, utf8ToCp1251("Отмена")),
+      readingInterval_(kLeastReadingInterval) {
   hasSystemMenu = false;
   hasMinimizeBox = false;
   setClientSize(305, 185);
@@ -81,6 +85,7 @@ void TForm2::Button1Click() {
   const long long milliseconds = static_cast<long long>(SpinEdit1.value()) * 1000;
   SpinEdit1.setValue(static_cast<int>(std::clamp<long long>(
       milliseconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  readingInterval_ = std::max(SpinEdit1.value(), kLeastReadingInterval);
   Form1.closeSecondary(*this);
 }
 
@@ -90,6 +95,7 @@ void TForm2::resetSettings() {
   resetting_ = true;
   Edit1.setText(kInitialPath);
   SpinEdit1.setValue(kResetInterval);
+  readingInterval_ = kResetInterval;
   resetting_ = false;
 }
 

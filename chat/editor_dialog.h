@@ -1,8 +1,12 @@
 #pragma once
 // TForm2, the editor dialog of Cpu\Cpu mode: the path of the external
 // phrase file, whether its phrase is read on Enter or by timer, and the
-// reading interval. The settings live in the controls only and take effect
-// at once: the main window's T6 reads them on every tick. The dialog is
+// reading interval. The path and the read mode live in the controls only and
+// take effect at once: the main window's T6 reads them on every tick. The
+// interval field is only a value being typed: the interval in force changes
+// when the user confirms one with "Хорошо" (or resets the settings), so a
+// conversation by timer keeps its pace while the dialog is open and after
+// "Отмена", and never answers more often than once a second. The dialog is
 // created hidden; the main window opens it (TForm1::N38Click) and it gives
 // the main window back when it closes, however it is closed.
 //
@@ -30,8 +34,8 @@ class TForm2 : public ui::Form {
   ui::GroupBox GroupBox2;
   ui::RadioButton RB1;  // read on Enter
   ui::RadioButton RB2;  // read by timer
-  // Seconds while the user types; "Хорошо" turns it into milliseconds, and
-  // T6 takes it as its interval in milliseconds.
+  // Seconds while the user types; "Хорошо" turns it into milliseconds and
+  // puts that in force.
   ui::SpinEdit SpinEdit1;
   ui::Label Label1;
   ui::Button Button1;
@@ -41,17 +45,24 @@ class TForm2 : public ui::Form {
   void RB2Click();
   void Edit1Change();
   void SpinEdit1Change();
-  // "Хорошо": the interval value from seconds to milliseconds, then close.
+  // "Хорошо": the interval value from seconds to milliseconds, in force from
+  // now on, then close.
   void Button1Click();
   // "Отмена": close. The settings already act, so nothing is taken back.
   void Button2Click();
 
   // The settings of the reset command: the initial path and the interval
-  // value of one second (1000). The defaults mark stays as it is.
+  // value of one second (1000), in force at once. The defaults mark stays as
+  // it is.
   void resetSettings();
+
+  // The interval in milliseconds at which T6 reads the file by timer: one
+  // second until the user confirms another.
+  int readingInterval() const { return readingInterval_; }
 
  private:
   bool resetting_ = false;
+  int readingInterval_;
 };
 
 }  // namespace lormika::chat

@@ -191,7 +191,9 @@ void TForm1::T1Timer() {
   const bool hasInput = !Input.empty();
   Speak.setEnabled(hasInput);
   EnRus.setEnabled(hasInput);
-  Talk.setEnabled(hasInput);
+  // In Cpu\Cpu mode the default button answers the phrase file, and T6
+  // alone decides whether it may.
+  if (!cpuCpuMode()) Talk.setEnabled(hasInput);
   const bool hasLines = RE1.count() > 0;
   Cancel.setEnabled(hasLines);
   N3.setEnabled(hasLines);

@@ -186,8 +186,9 @@ class TForm1 : public ui::Form {
   // file is dropped, and failures are reported afresh.
   void externalFileNameChanged();
   // A failure to read, or to write, the external phrase file is reported
-  // once, and again only after that operation succeeded or the path
-  // changed: T6 may try every millisecond.
+  // once, and again only after that operation succeeded, the path changed
+  // or the mode was switched on: T6 may try every millisecond. Nothing is
+  // reported while the editor dialog is open.
   bool externalReadFailureShown = false;
   bool externalWriteFailureShown = false;
 

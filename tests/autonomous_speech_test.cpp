@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -301,6 +302,42 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
   EXPECT_FALSE(platform.exists("talk.dat"));
 }
 
+// Regression: every key typed into the path opened an error box, which took
+// the next keys.
+TEST_F(AutonomousSpeechTest, PathTypedWhileTheModeIsOnIsReportedOnceTheDialogCloses) {
+  static const struct Case {
+    const char* name;
+    ui::Button& (*closeWith)(chat::TForm2&);
+  } cases[] = {{"Хорошо", ok}, {"Отмена", cancel}};
+  writeCircleOfPhrases(platform);
+  platform.writeLines("talk.dat", {"Один."});
+  startAndSettle();
+  setUpExternalFile("talk.dat", nullptr, ok);
+  choose(form().Cpu31);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.errors.clear();
+    choose(form().N38);
+    std::string typed;
+    for (const char letter : std::string("Txt.Dat")) {
+      typed += letter;
+      type(editor().Edit1, typed);
+      platform.advance(15 * 3);
+    }
+    EXPECT_TRUE(platform.errors.empty());
+    click(c.closeWith(editor()));
+    platform.advance(15 * 20);
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors[0].message, "Cannot open file Txt.Dat.");
+
+    // Switching the mode on again reports the file again, once.
+    choose(form().Cpu31);
+    platform.advance(15 * 20);
+    EXPECT_EQ(platform.errors.size(), 2u);
+    setUpExternalFile("talk.dat", nullptr, ok);
+  }
+}
+
 TEST_F(AutonomousSpeechTest, ReadableFileThatCannotBeWrittenIsReportedOnce) {
   // A file of the kernel's: anyone may read it, nobody may create a file
   // beside it.
@@ -308,9 +345,9 @@ TEST_F(AutonomousSpeechTest, ReadableFileThatCannotBeWrittenIsReportedOnce) {
   if (!std::filesystem::exists(readOnly)) GTEST_SKIP() << "no " << readOnly;
   writeCircleOfPhrases(platform);
   startAndSettle();
-  setUpExternalFile(readOnly, "1", cancel);
+  setUpExternalFile(readOnly, "1", ok);
   choose(form().Cpu31);
-  platform.advance(15 * 20);
+  platform.advance(10000);
   EXPECT_GE(userPhrases(log()).size(), 10u);
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0].message, std::string("Cannot create file ") + readOnly + ".");
@@ -339,19 +376,20 @@ TEST_F(AutonomousSpeechTest, FailedWriteBackIsReportedOnceUntilOneSucceeds) {
 TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
   static const struct Case {
     const char* name;
+    const char* seconds;
     ui::Button& (*closeWith)(chat::TForm2&);
-    int interval;  // of T6 after the first exchange
-    int period;    // between exchanges on the test platform
+    int interval;  // of T6 after the first exchange, and between exchanges
   } cases[] = {
-      {"2 with Хорошо: 2000 ms", ok, 2000, 2000},
-      {"2 with Отмена: 2 ms, fired at the resolution", cancel, 2, 15},
+      {"2 with Хорошо: 2000 ms", "2", ok, 2000},
+      {"5 with Отмена: the 2000 ms in force stay", "5", cancel, 2000},
+      {"3 with Хорошо: 3000 ms", "3", ok, 3000},
   };
   writeCircleOfPhrases(platform);
   startAndSettle();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform.writeLines("talk.dat", {"Один."});
-    setUpExternalFile("talk.dat", "2", c.closeWith);
+    setUpExternalFile("talk.dat", c.seconds, c.closeWith);
     // The first exchange comes at the interval T6 has when the mode starts.
     const int firstWait = std::max(form().T6.interval(), platform.clock.resolution);
     choose(form().Cpu31);
@@ -365,7 +403,7 @@ TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
         platform.writeLines("talk.dat", {"Три."});
         expectedPhrase = "Три.";
       }
-      const int wait = exchange == 1 ? firstWait : c.period;
+      const int wait = exchange == 1 ? firstWait : c.interval;
       platform.advance(wait - 1);
       EXPECT_EQ(userPhrases(log()).size(), static_cast<size_t>(exchange - 1));
       platform.advance(1);
@@ -379,6 +417,39 @@ TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
     }
     choose(form().CpuUser1);
   }
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+// Regression: opening the dialog set the interval to one millisecond, and
+// "Отмена" left it there: the program answered itself flat out.
+TEST_F(AutonomousSpeechTest, EditorOpenedMidConversationKeepsItsPace) {
+  writeCircleOfPhrases(platform);
+  platform.writeLines("talk.dat", {"Один."});
+  startAndSettle();
+  const struct Step {
+    const char* name;
+    std::function<void()> action;
+    std::size_t exchanges;  // in the ten seconds after it
+  } steps[] = {
+      // Timer mode chosen and never confirmed: one second.
+      {"timer mode, Отмена", [this] { setUpExternalFile("talk.dat", "1", cancel); choose(form().Cpu31); }, 10},
+      {"dialog opened", [this] { choose(form().N38); }, 10},
+      {"interval typed", [this] { type(editor().SpinEdit1, "2"); }, 10},
+      {"Отмена", [this] { click(editor().Button2); }, 10},
+      {"opened again", [this] { choose(form().N38); }, 10},
+      {"4 with Хорошо", [this] {
+         type(editor().SpinEdit1, "4");
+         click(editor().Button1);
+       }, 3},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.action();
+    const std::size_t before = userPhrases(log()).size();
+    platform.advance(10000);
+    EXPECT_EQ(userPhrases(log()).size() - before, s.exchanges);
+  }
+  EXPECT_EQ(form().T6.interval(), 4000);
   EXPECT_TRUE(platform.errors.empty());
 }
 
@@ -419,16 +490,35 @@ TEST_F(AutonomousSpeechTest, EnterModeAnswersOnlyOnEnter) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
+// Regression: once the editor had been closed, the poll ran beside T6 and
+// disabled the default button on its own ticks, so presses were lost.
+TEST_F(AutonomousSpeechTest, EnterModeAnswersEveryPressAfterTheEditorWasReopened) {
+  writeCircleOfPhrases(platform);
+  platform.writeLines("talk.dat", {"Один."});
+  startAndSettle();
+  setUpExternalFile("talk.dat", nullptr, ok);
+  choose(form().Cpu31);
+  setUpExternalFile("talk.dat", nullptr, ok);
+  form().Log.clear();
+  for (int press = 1; press <= 7; ++press) {
+    SCOPED_TRACE(press);
+    platform.advance(15 * press);
+    // Enter clicks the default button only while it is enabled.
+    if (form().Talk.enabled()) click(form().Talk);
+    EXPECT_EQ(userPhrases(log()).size(), static_cast<std::size_t>(press));
+  }
+}
+
 TEST_F(AutonomousSpeechTest, EmptyExternalFileIsNoPhrase) {
   writeCircleOfPhrases(platform);
   platform.writeBytes("talk.dat", "");
   startAndSettle();
-  setUpExternalFile("talk.dat", "1", cancel);
+  setUpExternalFile("talk.dat", "1", ok);
   choose(form().Cpu31);
   form().Log.clear();
-  platform.advance(15 * 10);
+  platform.advance(3000);
   platform.writeLines("talk.dat", {"", "Один."});
-  platform.advance(15 * 10);
+  platform.advance(3000);
   EXPECT_TRUE(log().empty());
   EXPECT_EQ(platform.readLines("talk.dat"), (std::vector<std::string>{"", "Один."}));
   EXPECT_TRUE(platform.errors.empty());

@@ -89,23 +89,27 @@ TEST_F(EditorDialogTest, ReadModeSwitchesTheIntervalField) {
   EXPECT_FALSE(editor().RB2.checked());
 }
 
-TEST_F(EditorDialogTest, ClosingGivesTheMainWindowBackAndOnlyHoroshoConverts) {
+TEST_F(EditorDialogTest, ClosingGivesTheMainWindowBackAndOnlyHoroshoPutsAnIntervalInForce) {
   enum class Close { Ok, Cancel, ByWindowSystem };
+  // In order: each row starts from the interval the row before left in force.
   static const struct Case {
     const char* name;
     const char* typed;
     bool leaveField;
     Close close;
-    const char* intervalAfter;
+    const char* intervalAfter;  // the field
+    int inForce;                // milliseconds
   } cases[] = {
-      {"unchanged, Хорошо: one second", nullptr, false, Close::Ok, "1000"},
-      {"5, Хорошо", "5", true, Close::Ok, "5000"},
-      {"36000, Хорошо: ten hours", "36000", true, Close::Ok, "36000000"},
-      {"above the range, left, Хорошо", "50000", true, Close::Ok, "36000000"},
-      {"0, left, Хорошо", "0", true, Close::Ok, "1000"},
-      {"not a number reads as 1", "abc", false, Close::Ok, "1000"},
-      {"2, Отмена: taken as milliseconds", "2", true, Close::Cancel, "2"},
-      {"7, closed by the window system as Отмена", "7", true, Close::ByWindowSystem, "7"},
+      {"2, Отмена before any Хорошо: one second", "2", true, Close::Cancel, "2", 1000},
+      {"unchanged, Хорошо: one second", nullptr, false, Close::Ok, "1000", 1000},
+      {"5, Хорошо", "5", true, Close::Ok, "5000", 5000},
+      {"36000, Хорошо: ten hours", "36000", true, Close::Ok, "36000000", 36000000},
+      {"above the range, left, Хорошо", "50000", true, Close::Ok, "36000000", 36000000},
+      {"0, left, Хорошо", "0", true, Close::Ok, "1000", 1000},
+      {"7, Хорошо", "7", true, Close::Ok, "7000", 7000},
+      {"not a number reads as 1", "abc", false, Close::Ok, "1000", 1000},
+      {"2, Отмена: the interval in force stays", "2", true, Close::Cancel, "2", 1000},
+      {"7, closed by the window system as Отмена", "7", true, Close::ByWindowSystem, "7", 1000},
   };
   startAndSettle();
   for (const Case& c : cases) {
@@ -126,6 +130,7 @@ TEST_F(EditorDialogTest, ClosingGivesTheMainWindowBackAndOnlyHoroshoConverts) {
         break;
     }
     EXPECT_EQ(editor().SpinEdit1.text(), c.intervalAfter);
+    EXPECT_EQ(editor().readingInterval(), c.inForce);
     EXPECT_FALSE(editor().visible());
     EXPECT_TRUE(form().enabled());
     EXPECT_TRUE(form().T1.enabled());
@@ -155,6 +160,7 @@ TEST_F(EditorDialogTest, ChangesClearTheDefaultsMarkExceptThoseOfTheReset) {
     editor().resetSettings();
     EXPECT_EQ(editor().Edit1.text(), "D:\\Txt.Dat");
     EXPECT_EQ(editor().SpinEdit1.text(), "1000");
+    EXPECT_EQ(editor().readingInterval(), 1000);
     EXPECT_TRUE(form().N13.checked());
     if (editor().visible()) click(editor().Button2);
   }

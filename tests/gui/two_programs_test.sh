@@ -6,7 +6,9 @@
 # thirty exchanges, every answer of one is the other's next phrase and both
 # logs hold the whole conversation, and that a watcher reading the file all
 # the while never finds it half written: each read is a whole RTF document
-# of one line.
+# of one line. Midway the first program's editor dialog is opened, left open
+# a few seconds and closed with "Отмена": the conversation keeps its pace of
+# one answer a second and its turns.
 # Usage: two_programs_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -25,6 +27,7 @@ wanted_exchanges=30
 # --- Driving one program -------------------------------------------------
 
 # The editor dialog, through "Ре&дактор", the last item of "Сервис".
+# With "cancel", the dialog is only opened: `cancel_editor` closes it.
 set_up_editor() {
   local program="$1" window="$2" dialog
   open_service_menu "$program" "$window"
@@ -32,12 +35,23 @@ set_up_editor() {
   dialog="$(wait_for_window '^Редактор$' "$program")"
   wait_for_focus "$dialog"
   wait_until "the editor dialog to be drawn" window_drawn "$dialog"
+  [ "${3:-}" != cancel ] || return 0
   # Edit1 has the focus: its text, "D:\Txt.Dat", is replaced.
   xdotool key End shift+Home
   type_russian "../обмен"
   # RB2, at (18, 108) in the dialog, then "Хорошо" at (62, 151).
   click_at "$dialog" 25 116
   click_at "$dialog" 104 163
+  wait_until "the editor dialog to close" no_other_window_shown "$program" "$window"
+}
+# "Отмена", at (158, 151) in the dialog. The dialog is centred on the screen,
+# where the second window may cover it: it is raised first.
+cancel_editor() {
+  local program="$1" window="$2" dialog
+  dialog="$(wait_for_window '^Редактор$' "$program")"
+  xdotool windowraise "$dialog"
+  wait_until "the editor dialog to be drawn" window_drawn "$dialog"
+  click_at "$dialog" 200 163
   wait_until "the editor dialog to close" no_other_window_shown "$program" "$window"
 }
 
@@ -111,6 +125,7 @@ phrase_file_changed() { ! cmp -s "$phrase_file" "$scratch/before"; }
 cp "$phrase_file" "$scratch/before"
 prepare_cpu_cpu "$first" "$first_window"
 choose_cpu_cpu
+first_started=$EPOCHREALTIME
 # The first program answers at once, then once a second. The second joins
 # half a second after one of those answers, so the two take turns.
 wait_until "the first program to answer the phrase file" phrase_file_changed
@@ -124,12 +139,19 @@ choose_cpu_cpu
 # the file: every change is one answer.
 changes=0
 while [ "$changes" -lt $((wanted_exchanges + 2)) ]; do
+  if [ "$changes" -eq $((wanted_exchanges / 2)) ]; then
+    set_up_editor "$first" "$first_window" cancel
+    sleep 3
+    screenshot "$artifacts/two-programs-editor-open.png"
+    cancel_editor "$first" "$first_window"
+  fi
   cp "$phrase_file" "$scratch/before"
   wait_until "the next answer in the phrase file" phrase_file_changed
   changes=$((changes + 1))
 done
 screenshot "$artifacts/two-programs.png"
 exit_through_menu "$first" "$first_window"
+first_seconds=$(awk -v from="$first_started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%d", to - from + 1 }')
 exit_through_menu "$second" "$second_window"
 touch "$scratch/stop-watching"
 wait "$watcher"
@@ -169,6 +191,10 @@ mapfile -t second_exchanges < <(exchanges "$second_folder")
   printf '%s\n' "${second_exchanges[@]}"
 } >"$artifacts/two-programs-exchanges.txt"
 [ ${#second_exchanges[@]} -gt 0 ] || fail "the second program logged no exchange"
+# One answer a second at most, the editor dialog's time included.
+echo "the first program answered ${#first_exchanges[@]} times in ${first_seconds}s"
+[ ${#first_exchanges[@]} -le $((first_seconds + 1)) ] ||
+  fail "the first program answered ${#first_exchanges[@]} times in ${first_seconds}s"
 
 # The exchanges in turn when the second program's first phrase is the
 # first one's answer number `start`: the first's answer is the second's next
