@@ -3,13 +3,14 @@
 # programs, the launcher, the shipped data, the desktop entries, the icon,
 # the AppStream metainfo and the manual pages under /usr and nothing else;
 # its Depends name the libraries and the packages loaded at run time; and,
-# unpacked into a scratch root, the commands of its desktop entries start
-# both programs with a fresh home. Leaves a screenshot of the chat window.
+# unpacked into a scratch root, its metainfo validates with the desktop
+# entry it names and the commands of its desktop entries start both
+# programs with a fresh home. Leaves a screenshot of the chat window.
 # Usage: package_test.sh BUILD_DIR
 build="$1"
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/installed.sh"
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
 done
 start_display
@@ -45,6 +46,9 @@ done
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+# The metainfo as installed, with the desktop entry it names.
+appstreamcli validate-tree --no-net "$root" >"$scratch/appstream.out" ||
+  fail "the installed metainfo does not validate: $(cat "$scratch/appstream.out")"
 lormika_kb="$root/usr/bin/lormika-kb"
 [ "$("$lormika_kb" --version)" = "lormika-kb $(dpkg-deb -f "$deb" Version)" ] ||
   fail "lormika-kb --version does not give the package's version"
