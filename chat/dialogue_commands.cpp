@@ -88,15 +88,30 @@ void TForm1::N4Click() {
 void TForm1::T4Timer() {
   if (Form4 != nullptr) Form4->hide();
   ++CloseTicks;
+  if (!boundsBeforeClosing) boundsBeforeClosing = bounds();
   if (CloseTicks >= kCloseAnimationTicks) {
     // Off before the exit: an exit that fails is reported once and the
-    // animation ends there instead of retrying on every tick.
+    // animation ends there instead of retrying on every tick, with the
+    // window given back.
     T4.setEnabled(false);
+    struct GiveWindowBackUnlessClosed {
+      TForm1& form;
+      ~GiveWindowBackUnlessClosed() {
+        if (!form.application().terminated()) form.stopClosingAnimation();
+      }
+    } giveWindowBack{*this};
     N4Click();
   }
   const ui::Rect outer = bounds();
   setBounds({outer.left - 3, outer.top - 2, outer.width - 10, outer.height - 8});
   if (CloseTicks >= kCloseSoundFromTick) MP6.play();
+}
+
+void TForm1::stopClosingAnimation() {
+  T4.setEnabled(false);
+  if (!boundsBeforeClosing) return;
+  setBounds(*boundsBeforeClosing);
+  boundsBeforeClosing.reset();
 }
 
 void TForm1::T7Timer() {

@@ -7,6 +7,7 @@
 // variables that the handlers share. The handlers live in the files of their
 // topic (reply, dialogue_commands, autonomous_speech, appearance, input_aids).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class TForm1 : public ui::Form {
   int IdleTicks = 0;
   int RemarkDelay = 0;
   int CloseTicks = 0;
+  // The window's place and size when the running closing animation began;
+  // nothing while none runs.
+  std::optional<ui::Rect> boundsBeforeClosing;
   bool FilterHit = false;
   // The delayed remarks, read from Base\AI.dat when delivery arms a remark:
   // T9 draws its line from them, whatever RE2 holds by the time it fires.
@@ -164,6 +168,10 @@ class TForm1 : public ui::Form {
   void N3Click();
   void N4Click();
   void T4Timer();
+  // Switches T4 off. A closing animation that stops short of closing the
+  // program gives the window back its place and size at once: shrunk, it
+  // would hide the input line and the buttons.
+  void stopClosingAnimation();
   void T7Timer();
   void T8Timer();
   void N40Click();

@@ -152,7 +152,10 @@ bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
   form.ReplyText = std::string(chooseAnswer(line, *mainKey(line), form.platform().random()));
   ++form.BranchDepth;
   form.BranchLine = index;
-  form.T4.setEnabled(hasFarewellMark(line));
+  if (hasFarewellMark(line))
+    form.T4.setEnabled(true);
+  else
+    form.stopClosingAnimation();
   return true;
 }
 

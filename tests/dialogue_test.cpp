@@ -121,20 +121,22 @@ TEST_F(DialogueTest, TwoRunsEndingThroughExitLeaveTwoBlocksInOrder) {
             concat(expectedBlock(0, {"USER:     Раз."}), expectedBlock(0, {})));
 }
 
+// The files Exit cannot read, each with the failure it reports.
+struct UnreadableExitFile {
+  const char* name;
+  void (*breakIt)(TestPlatform&);
+  const char* message;
+};
+const UnreadableExitFile kUnreadableExitFiles[] = {
+    {"knowledge base missing", [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
+     "Cannot open file Base\\Words.dat."},
+    {"log file there but unreadable",
+     [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Base" / "Log.Tarvel"); },
+     "Cannot open file Base\\Log.Tarvel."},
+};
+
 TEST_F(DialogueTest, ExitThatCannotReadItsFilesWritesNothingAndStaysOpen) {
-  static const struct Case {
-    const char* name;
-    void (*breakIt)(TestPlatform&);
-    const char* message;
-  } cases[] = {
-      {"knowledge base missing",
-       [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
-       "Cannot open file Base\\Words.dat."},
-      {"log file there but unreadable",
-       [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Base" / "Log.Tarvel"); },
-       "Cannot open file Base\\Log.Tarvel."},
-  };
-  for (const Case& c : cases) {
+  for (const UnreadableExitFile& c : kUnreadableExitFiles) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
     platform.errors.clear();
@@ -185,33 +187,54 @@ TEST_F(DialogueTest, ClosingAnimationSoundsFromTickTenAndExitsAtTickEighty) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
-TEST_F(DialogueTest, StoppedAnimationKeepsItsPlaceAndCarriesOnFromTheCountReached) {
+// Draws of an answer from the knowledge base: the length ignored, the
+// line's first answer, no remark.
+void scriptKnowledgeAnswer(TestPlatform& platform) { platform.scripted().script({1, 0, 1}); }
+
+TEST_F(DialogueTest, AnswerThatStopsTheAnimationGivesTheWindowBackAndTheCountCarriesOn) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПОКА^Пока!;@", "ПРИВЕТ^Привет!;"});
   startAndSettle();
-  form().T4.setEnabled(true);
+  const ui::Rect before = form().bounds();
+  scriptKnowledgeAnswer(platform);
+  say("пока");
+  ASSERT_TRUE(form().T4.enabled());
   platform.advance(15 * 20);
-  form().T4.setEnabled(false);
-  const ui::Rect stopped = form().bounds();
-  const int sounds = plays("MP6");
+  ASSERT_NE(form().bounds(), before);
+
+  scriptKnowledgeAnswer(platform);
+  say("привет");
+  EXPECT_FALSE(form().T4.enabled());
+  EXPECT_EQ(form().bounds(), before);
   platform.advance(15 * 100);
   EXPECT_EQ(form().CloseTicks, 20);
-  EXPECT_EQ(form().bounds(), stopped);
-  EXPECT_EQ(plays("MP6"), sounds);
+  EXPECT_EQ(form().bounds(), before);
 
-  form().T4.setEnabled(true);
+  scriptKnowledgeAnswer(platform);
+  say("пока");
   platform.advance(15 * 60);
   EXPECT_TRUE(platform.quitRequested);
   EXPECT_EQ(form().CloseTicks, 80);
 }
 
-TEST_F(DialogueTest, FailedExitAtTheEndOfTheAnimationIsReportedOnce) {
-  startAndSettle();
-  std::filesystem::remove(platform.root() / "Base" / "Words.Dat");
-  form().T4.setEnabled(true);
-  platform.advance(15 * 100);
-  EXPECT_EQ(errorsWith("Cannot open file Base\\Words.dat."), 1);
-  EXPECT_FALSE(form().T4.enabled());
-  EXPECT_EQ(form().CloseTicks, 80);
-  EXPECT_FALSE(platform.quitRequested);
+TEST_F(DialogueTest, FailedExitAtTheEndOfTheAnimationIsReportedOnceAndGivesTheWindowBack) {
+  for (const UnreadableExitFile& c : kUnreadableExitFiles) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("Base\\Words.Dat", {"header"});
+    std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
+    startAndSettle();
+    const ui::Rect before = form().bounds();
+    platform.errors.clear();
+    c.breakIt(platform);
+    form().T4.setEnabled(true);
+    platform.advance(15 * 100);
+    EXPECT_EQ(errorsWith(c.message), 1);
+    EXPECT_EQ(platform.errors.size(), 1u);
+    EXPECT_FALSE(form().T4.enabled());
+    EXPECT_EQ(form().CloseTicks, 80);
+    EXPECT_FALSE(platform.quitRequested);
+    EXPECT_TRUE(form().visible());
+    EXPECT_EQ(form().bounds(), before);
+  }
 }
 
 // --- Intro ----------------------------------------------------------------

@@ -21,6 +21,7 @@ if(LORMIKA_WITH_QT)
   add_window_test(chat_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   add_window_test(config_editor_window $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
   add_window_test(bad_config_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  add_window_test(dialogue_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   add_window_test(status_bar_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   add_window_test(two_programs $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   # The two take turns by their timers alone, half a second apart; an answer
