@@ -86,6 +86,39 @@ TEST_F(AutonomousSpeechTest, IdlePhrasesComeSixtyToNinetySecondsApart) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
+TEST_F(AutonomousSpeechTest, IdlePhraseIsNeverDrawnInTheDisplaysBackground) {
+  constexpr ui::Color yellow = ui::rgb(255, 255, 0);
+  constexpr ui::Color red = ui::rgb(200, 10, 10);
+  constexpr ui::Color green = ui::rgb(0, 128, 0);
+  static const struct Case {
+    const char* name;
+    ui::Color programLine;  // confirmed in "Цвет реплик" > "Cpu"
+    ui::Color display;      // in "Цвет фона поля вывода реплик"
+    ui::Color general;      // then in "Цвет основного фона"
+    ui::Color shown;
+  } cases[] = {
+      {"the general colour", red, ui::kSilver, green, green},
+      {"the general colour is the display's: the program lines' colour", red, yellow, yellow, red},
+      {"that too is the display's, a light one: black", yellow, yellow, yellow, ui::kBlack},
+      {"that too is the display's, a dark one: white", ui::kBlack, ui::kBlack, ui::kBlack, ui::kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("Base\\Pause.Dat", {"Ау!"});
+    for (int i = 1; i < 60; ++i) platform.scripted().script({0});
+    platform.scripted().script({0, 0});
+    start();
+    platform.colorAnswers = {c.programLine, c.display, c.general};
+    choose(form().Cpu1);
+    choose(form().N21);
+    choose(form().N6);
+    platform.advance(60000);
+    ASSERT_EQ(display(), std::vector<std::string>{"Ау!"});
+    EXPECT_EQ(form().RE1.lines().back().color, c.shown);
+    EXPECT_EQ(form().ColorDialog1.color, c.general);
+  }
+}
+
 TEST_F(AutonomousSpeechTest, IdleThresholdIsDrawnAfreshOnEveryTick) {
   static const struct Case {
     const char* name;
