@@ -163,7 +163,7 @@ void TForm1::N40Click() {
     N40.setChecked(true);
     N40.setCaption("Normal");
     setWindowState(ui::WindowState::Maximized);
-    applyLayout(*this, fullScreenLayout(bounds().width, bounds().height));
+    applyLayout(*this, fullScreenLayout(clientWidth(), clientHeight()));
   } else {
     N40.setChecked(false);
     N40.setCaption("Full Screen");

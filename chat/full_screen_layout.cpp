@@ -1,13 +1,22 @@
 #include "chat/full_screen_layout.h"
 
+#include <initializer_list>
+
 namespace lormika::chat {
 
-MainLayout fullScreenLayout(int outerWidth, int outerHeight) {
-  const int w = outerWidth;
-  const int h = outerHeight;
-  return {w - 4, h - 92, w - 11, h - 101, w - 5, h - 93, w - 93, w - 136, w - 163, w - 167};
-}
-
 MainLayout normalLayout() { return {588, 313, 581, 305, 585, 312, 496, 453, 426, 422}; }
+
+MainLayout fullScreenLayout(int clientWidth, int clientHeight) {
+  const int wider = clientWidth - kNormalClientWidth;
+  const int higher = clientHeight - kNormalClientHeight;
+  MainLayout layout = normalLayout();
+  // What reaches or sits at the right edge follows it; the same for the
+  // bottom edge.
+  for (int* x : {&layout.tabControl1Width, &layout.displayWidth, &layout.tabControl2Width, &layout.inputWidth,
+                 &layout.speakLeft, &layout.enRusLeft, &layout.cancelLeft})
+    *x += wider;
+  for (int* y : {&layout.tabControl1Height, &layout.displayHeight, &layout.tabControl2Top}) *y += higher;
+  return layout;
+}
 
 }  // namespace lormika::chat

@@ -1,7 +1,9 @@
 #pragma once
-// The two layouts of the main window's panels and controls: full screen,
-// computed from the outer size of the maximised window, and normal, the
-// start-up layout with the display one pixel higher (305 rather than 304).
+// The two layouts of the main window's panels and controls: normal, the
+// start-up layout with the display one pixel higher (305 rather than 304),
+// and full screen, the normal layout stretched to the maximised window's
+// client area: every control keeps its distances to the right and bottom
+// edges, so the lower panel still rests on the status bar.
 
 namespace lormika::chat {
 
@@ -19,8 +21,11 @@ struct MainLayout {
   friend bool operator==(const MainLayout&, const MainLayout&) = default;
 };
 
-// `outerWidth` and `outerHeight` are the maximised window's outer bounds.
-MainLayout fullScreenLayout(int outerWidth, int outerHeight);
+// The client area the normal layout fills.
+inline constexpr int kNormalClientWidth = 587;
+inline constexpr int kNormalClientHeight = 361;
+
 MainLayout normalLayout();
+MainLayout fullScreenLayout(int clientWidth, int clientHeight);
 
 }  // namespace lormika::chat

@@ -1,6 +1,7 @@
 #include "chat/main_window.h"
 
 #include "base/cp1251.h"
+#include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
 #include "chat/texts.h"
 #include "chat/word_lists.h"
@@ -88,7 +89,7 @@ TForm1::TForm1(ui::Application& application)
   hasSystemMenu = true;
   hasMinimizeBox = true;
   setColor(ui::kSilver);
-  setClientSize(587, 361);
+  setClientSize(kNormalClientWidth, kNormalClientHeight);
   centre();
 
   TabControl1.setBounds({0, 0, 588, 313});

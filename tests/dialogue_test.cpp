@@ -441,8 +441,11 @@ TEST_F(DialogueTest, FullScreenFillsTheWorkAreaAndNormalGoesBack) {
   EXPECT_EQ(form().N40.caption(), "Normal");
   EXPECT_EQ(form().windowState(), ui::WindowState::Maximized);
   EXPECT_EQ(form().bounds(), platform.area);
-  EXPECT_EQ(layoutOf(form()), (chat::MainLayout{1276, 932, 1269, 923, 1275, 931, 1187, 1144, 1117, 1113}));
-  EXPECT_EQ(form().SB1.bounds(), (ui::Rect{0, form().clientHeight() - 19, form().clientWidth(), 19}));
+  // The normal layout grown by the client area's 687 × 636 pixels more.
+  EXPECT_EQ(layoutOf(form()), (chat::MainLayout{1275, 949, 1268, 941, 1272, 948, 1183, 1140, 1113, 1109}));
+  EXPECT_EQ(form().SB1.bounds(), (ui::Rect{0, 978, 1274, 19}));
+  // The lower panel rests on the status bar, as in the normal layout.
+  EXPECT_EQ(form().TabControl2.bounds().top + form().TabControl2.bounds().height, form().SB1.bounds().top);
 
   choose(form().N40);
   EXPECT_FALSE(form().N40.checked());

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -128,6 +129,22 @@ TEST_F(QtToolkitTest, WindowTakesTheOuterPlaceAndTheClientSizeBelowItsMenu) {
   EXPECT_FALSE(window()->windowFlags() & Qt::WindowMaximizeButtonHint);
   auto& dialog = application.createForm<Dialog>();
   EXPECT_FALSE(platform.windowOf(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(QtToolkitTest, MaximisedWindowFillsTheWorkAreaAndItsClientIsTheModels) {
+  const QRect area = window()->screen()->availableGeometry();
+  form.setWindowState(ui::WindowState::Maximized);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window()->frameGeometry(), area);
+  const auto* client = window()->findChild<QWidget*>(QStringLiteral("client"));
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->size(), QSize(form.clientWidth(), form.clientHeight()));
+  EXPECT_EQ(client->geometry().bottom(), window()->height() - 1);
+
+  form.setWindowState(ui::WindowState::Normal);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window()->pos(), QPoint(40, 30));
+  EXPECT_EQ(client->size(), QSize(300, 200));
 }
 
 TEST_F(QtToolkitTest, MessageHookSeesEachKeyPressOnceWithItsVirtualKey) {

@@ -42,7 +42,7 @@ void Form::setWindowState(WindowState state) {
   if (state == WindowState::Maximized) {
     normalBounds_ = bounds_;
     state_ = state;
-    setBounds(application_.platform().workArea());
+    setBounds(application_.platform().maximizedBounds(*this));
   } else {
     state_ = state;
     setBounds(normalBounds_);

@@ -53,8 +53,9 @@ class Form {
   void centre();
 
   WindowState windowState() const { return state_; }
-  // Maximising fills the work area; returning to normal restores the bounds
-  // the window had before.
+  // Maximising takes the platform's maximised bounds, whose client area
+  // fills the work area; returning to normal restores the bounds the window
+  // had before.
   void setWindowState(WindowState state);
 
   bool hasSystemMenu = true;

@@ -60,6 +60,10 @@ class Platform {
 
   // The desktop's work area in screen pixels.
   virtual Rect workArea() = 0;
+  // The outer bounds a maximised window of the form takes: those whose
+  // client area fills the room the window system leaves a maximised
+  // window's client on the work area. Here, the work area itself.
+  virtual Rect maximizedBounds(const Form&) { return workArea(); }
 
   // Makes the windows' latest moves visible on the screen now, and waits
   // about a millisecond, without handling any other event.

@@ -3,7 +3,8 @@
 # the bar keeps its own silver background, and the mode panel, which runs to
 # the bar's right edge, reads «Режим Cpu\User», then «Режим Cpu\Cpu» after
 # "Сервис" > "&Режим" > "C&pu\Cpu", also in full screen. The text is read
-# by tesseract where it is installed. Leaves a screenshot of the full screen.
+# by tesseract where it is installed. Full screen covers the whole screen.
+# Leaves a screenshot of the full screen.
 # Usage: status_bar_window_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -76,6 +77,9 @@ xdotool key Down Down Return
 wait_until "the window to fill the screen" window_changed_from "$window" "$normal"
 wait_until "the menus to close" no_other_window_shown "$chat" "$window"
 wait_until "the display to be still" display_still "$window"
+# With no window manager the window itself covers the whole screen.
+[ "$(window_geometry "$window")" = "0 0 1024 768" ] ||
+  fail "the full-screen window is at $(window_geometry "$window"), not the whole 1024 x 768 screen"
 check_status_bar 'C[a-z]u'
 screenshot "$artifacts/status-bar-full-screen.png"
 echo "PASS"

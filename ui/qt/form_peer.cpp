@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
 #include "ui/application.h"
@@ -122,6 +123,16 @@ FormPeer::~FormPeer() {
 }
 
 QWidget* FormPeer::window() const { return window_.get(); }
+
+Rect FormPeer::maximizedBounds() const {
+  const QRect area = window_->screen()->availableGeometry();
+  // The window manager's title bar and borders; none without one.
+  const QSize decoration = window_->frameGeometry().size() - window_->size();
+  const Frame& frame = form_.frame();
+  const int clientWidth = area.width() - decoration.width();
+  const int clientHeight = area.height() - decoration.height() - menuHeight_;
+  return {area.left(), area.top(), clientWidth + frame.left + frame.right, clientHeight + frame.top + frame.bottom};
+}
 
 void FormPeer::buildComponents() {
   std::map<const Control*, QWidget*> widgets;

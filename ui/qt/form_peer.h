@@ -38,6 +38,9 @@ class FormPeer : public QObject, public Peer {
 
   Form& form() const { return form_; }
   QWidget* window() const;
+  // The model's outer bounds for the window maximised: its client area then
+  // fills the work area less the window manager's frame and the menu bar.
+  Rect maximizedBounds() const;
   void changed(Change what) override;
 
  protected:

@@ -113,6 +113,12 @@ Color QtPlatform::windowTextColor() { return toModelColor(QApplication::palette(
 
 Rect QtPlatform::workArea() { return toModelRect(QGuiApplication::primaryScreen()->availableGeometry()); }
 
+Rect QtPlatform::maximizedBounds(const Form& form) {
+  for (const auto& peer : forms_)
+    if (&peer->form() == &form) return peer->maximizedBounds();
+  return workArea();
+}
+
 void QtPlatform::flushDisplay() {
   flushWindowSystem();
   std::this_thread::sleep_for(std::chrono::milliseconds(1));

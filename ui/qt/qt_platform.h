@@ -46,6 +46,7 @@ class QtPlatform final : public Platform {
   void setCursor(Cursor cursor) override;
   Color windowTextColor() override;
   Rect workArea() override;
+  Rect maximizedBounds(const Form& form) override;
   void flushDisplay() override;
 
   void formCreated(Form& form) override;
