@@ -47,8 +47,7 @@ class BenchPlatform final : public lormika::ui::Platform {
   const lormika::WorkingFolder& workingFolder() const override { return folder_; }
   lormika::Random& random() override { return random_; }
   std::uint64_t clockSeed() override { return ++seed_; }
-  std::string shortDate() override { return "18.12.2026"; }
-  std::string longTime() override { return "09:44:17"; }
+  lormika::ui::DateTime localTime() override { return {2026, 12, 18, 9, 44, 17}; }
   void timerChanged(lormika::ui::Timer&) override {}
   void timerRemoved(lormika::ui::Timer&) override {}
   void openSound(const lormika::ui::SoundPlayer&) override {}

@@ -79,7 +79,7 @@ void TForm1::N4Click() {
   // but cannot be read stops the exit, so that no earlier block is lost.
   loadForAppending(RE2, folder(), kDialogueLogFile);
   const std::vector<std::string> dialogue(Log.lines().begin(), Log.lines().end());
-  for (const std::string& line : dialogueLogBlock(platform().shortDate(), platform().longTime(), learned, dialogue))
+  for (const std::string& line : dialogueLogBlock(platform().localTime(), learned, dialogue))
     RE2.append(line);
   RE2.save(folder(), kDialogueLogFile);
   close();

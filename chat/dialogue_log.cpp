@@ -1,11 +1,25 @@
 #include "chat/dialogue_log.h"
 
+#include <cstdio>
+
 #include "base/cp1251.h"
 
 namespace lormika::chat {
 
-std::vector<std::string> dialogueLogBlock(std::string_view date, std::string_view time, int learnedPhrases,
+namespace {
+
+std::string joined(const char* format, int a, int b, int c) {
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, format, a, b, c);
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::vector<std::string> dialogueLogBlock(const ui::DateTime& at, int learnedPhrases,
                                           const std::vector<std::string>& dialogue) {
+  const std::string date = joined("%02d.%02d.%04d", at.day, at.month, at.year);
+  const std::string time = joined("%02d:%02d:%02d", at.hour, at.minute, at.second);
   static const std::string indent(22, ' ');
   static const std::string dateLabel = utf8ToCp1251("Дата - ");
   static const std::string timeLabel = utf8ToCp1251("Время - ");
@@ -16,7 +30,7 @@ std::vector<std::string> dialogueLogBlock(std::string_view date, std::string_vie
   block.emplace_back();
   block.emplace_back(80, '-');
   block.push_back(indent + std::string(30, '_'));
-  block.push_back(indent + dateLabel + std::string(date) + "   |   " + timeLabel + std::string(time));
+  block.push_back(indent + dateLabel + date + "   |   " + timeLabel + time);
   block.push_back(indent + std::string(30, '~'));
   block.push_back(learnedLabel + std::to_string(learnedPhrases));
   block.insert(block.end(), dialogue.begin(), dialogue.end());

@@ -14,14 +14,15 @@ namespace {
 
 using chat::TForm1;
 
-// The exit block as the log file must hold it, with the fixed date and time
-// of the TestPlatform.
-std::vector<std::string> expectedBlock(int learned, const std::vector<std::string>& dialogue) {
+// The exit block as the log file must hold it, by default with the fixed
+// date and time of the TestPlatform.
+std::vector<std::string> expectedBlock(int learned, const std::vector<std::string>& dialogue,
+                                       const std::string& dateAndTime = "18.12.2026   |   Время - 09:44:17") {
   std::vector<std::string> block = {
       "",
       std::string(80, '-'),
       "                      " + std::string(30, '_'),
-      "                      Дата - 18.12.2026   |   Время - 09:44:17",
+      "                      Дата - " + dateAndTime,
       "                      " + std::string(30, '~'),
       "//Загружено фраз выученных программой: " + std::to_string(learned),
   };
@@ -49,8 +50,23 @@ TEST(DialogueLogBlock, LinesInOrderWithTheDialogueUnchanged) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> dialogue;
     for (const auto& line : c.dialogue) dialogue.push_back(cp(line));
-    EXPECT_EQ(utf(chat::dialogueLogBlock(cp("18.12.2026"), "09:44:17", c.learned, dialogue)),
+    EXPECT_EQ(utf(chat::dialogueLogBlock({2026, 12, 18, 9, 44, 17}, c.learned, dialogue)),
               expectedBlock(c.learned, c.dialogue));
+  }
+}
+
+TEST(DialogueLogBlock, DateReadsDayMonthYearAndTimeHoursMinutesSeconds) {
+  static const struct Case {
+    ui::DateTime at;
+    const char* shown;
+  } cases[] = {
+      {{2027, 2, 1, 5, 6, 7}, "01.02.2027   |   Время - 05:06:07"},
+      {{2026, 12, 31, 23, 59, 59}, "31.12.2026   |   Время - 23:59:59"},
+      {{2030, 10, 9, 0, 0, 0}, "09.10.2030   |   Время - 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(utf(chat::dialogueLogBlock(c.at, 0, {})), expectedBlock(0, {}, c.shown));
   }
 }
 

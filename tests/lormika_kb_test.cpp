@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -195,6 +196,25 @@ TEST_F(LormikaKbChatTest, TalksLearnsAndWritesTheLogBlockAtTheEnd) {
   EXPECT_EQ(words.back(), "Я СЕГОДНЯ ГУЛЯЛ В ПАРКЕ.^");
   const auto log = platform.readLines("Base\\Log.Tarvel");
   EXPECT_EQ(log.front(), "Журнал");
+  EXPECT_EQ(log.back(), std::string(53, '='));
+}
+
+// Regression: the conversation went on after a farewell, with a log block
+// for each farewell and one more at the end of the input.
+TEST_F(LormikaKbChatTest, EndsAtAFarewellAsTheWindowDoes) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПОКА^Пока!;@", "ПРИВЕТ^Привет!;"});
+  platform.writeLines("Base\\AI.dat", {"header", "Кстати."});
+  platform.writeLines("Base\\Log.Tarvel", {"Журнал"});
+  std::istringstream in("пока\nпривет\nпока\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(tools::chat(platform.root(), {in, out, err}), 0);
+
+  EXPECT_EQ(out.str(), "USER:     Пока.\nCPU:     Пока!\n");
+  EXPECT_EQ(err.str(), "");
+  const auto log = platform.readLines("Base\\Log.Tarvel");
+  EXPECT_EQ(std::count(log.begin(), log.end(), std::string(53, '=')), 1);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 2], "CPU:     Пока!");
   EXPECT_EQ(log.back(), std::string(53, '='));
 }
 

@@ -29,7 +29,6 @@
 #include "ui/qt/conversions.h"
 #include "ui/qt/font_chooser.h"
 #include "ui/qt/qt_platform.h"
-#include "ui/qt/regional_formats.h"
 #include "ui/rich_display.h"
 #include "ui/sound_player.h"
 
@@ -392,25 +391,6 @@ TEST_F(QtToolkitTest, OnlyAReadableWaveFileOpens) {
       EXPECT_EQ(failure.what(), std::string("Cannot play sound file ") + name);
     }
   }
-}
-
-TEST(RegionalFormats, LongTimeLosesOnlyItsTimeZone) {
-  static const struct Case {
-    const char* name;
-    const char16_t* format;
-    const char16_t* expected;
-  } cases[] = {
-      {"zone at the end", u"HH:mm:ss t", u"HH:mm:ss"},
-      {"zone in the middle", u"h:mm:ss t AP", u"h:mm:ss AP"},
-      {"quoted t kept", u"HH' ч 't mm", u"HH' ч ' mm"},
-      {"no zone", u"HH:mm:ss", u"HH:mm:ss"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ui::qt::withoutTimeZone(QString::fromUtf16(c.format)), QString::fromUtf16(c.expected));
-  }
-  EXPECT_EQ(ui::qt::longTimeText(QLocale(QLocale::Russian), QTime(9, 44, 17)), QStringLiteral("09:44:17"));
-  EXPECT_EQ(ui::qt::shortDateText(QLocale(QLocale::Russian), QDate(2026, 12, 18)), QStringLiteral("18.12.2026"));
 }
 
 TEST(FontChooser, OffersTheSizesTheLimitsAllow) {

@@ -10,18 +10,6 @@
 
 namespace lormika::tools {
 
-namespace {
-
-std::string formatNow(const char* format) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  return std::string(text, std::strftime(text, sizeof text, format, &local));
-}
-
-}  // namespace
-
 ConsolePlatform::ConsolePlatform(WorkingFolder folder, std::ostream& errors)
     : folder_(std::move(folder)), errors_(errors), random_(clockSeed()) {}
 
@@ -29,9 +17,12 @@ std::uint64_t ConsolePlatform::clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// The Russian regional formats: day.month.year and hours:minutes:seconds.
-std::string ConsolePlatform::shortDate() { return formatNow("%d.%m.%Y"); }
-std::string ConsolePlatform::longTime() { return formatNow("%H:%M:%S"); }
+ui::DateTime ConsolePlatform::localTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
 
 void ConsolePlatform::openSound(const ui::SoundPlayer& player) {
   if (!readWholeFile(folder_.resolve(player.fileName()))) throw ui::cannotPlaySound(player.fileName());

@@ -22,8 +22,7 @@ class ConsolePlatform final : public ui::Platform {
   const WorkingFolder& workingFolder() const override { return folder_; }
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
-  std::string shortDate() override;
-  std::string longTime() override;
+  ui::DateTime localTime() override;
   void timerChanged(ui::Timer& timer) override { clock_.timerChanged(timer); }
   void timerRemoved(ui::Timer& timer) override { clock_.timerRemoved(timer); }
   void openSound(const ui::SoundPlayer& player) override;

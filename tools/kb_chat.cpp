@@ -70,6 +70,9 @@ int chat(const std::filesystem::path& folder, Streams streams) {
     printer.printNew();
     platform.clock().advance(kPauseBetweenPhrases);
     printer.printNew();
+    // A farewell's closing animation ended the program by its Exit, which
+    // wrote the log block: nothing more is said or written.
+    if (application.terminated()) return 0;
   }
   application.handleEvent([&] { form.N4Click(); });
   return 0;

@@ -26,8 +26,10 @@ int checkFile(const std::filesystem::path& file, Streams streams);
 // Prints the figures the program reports for a knowledge base.
 int statsFile(const std::filesystem::path& file, Streams streams);
 // A conversation with the chat program in `folder`, one phrase per input
-// line, printing each new line of the dialogue log; the log block is
-// written at the end of the input, as Exit writes it.
+// line, printing each new line of the dialogue log. It ends as the window
+// does: at a farewell, whose closing animation exits and writes the log
+// block, with the lines after it left unread; otherwise at the end of the
+// input, where it exits as the menu's Exit does.
 int chat(const std::filesystem::path& folder, Streams streams);
 
 // Runs the subcommand named by the arguments (without the program name).

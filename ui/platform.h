@@ -29,10 +29,8 @@ class Platform {
   virtual Random& random() = 0;
   // A seed taken from the clock, for reseeding the random draws.
   virtual std::uint64_t clockSeed() = 0;
-  // The current date in the short date format and the current time in the
-  // long time format of the user's regional settings (Windows-1251).
-  virtual std::string shortDate() = 0;
-  virtual std::string longTime() = 0;
+  // The current local date and time.
+  virtual DateTime localTime() = 0;
 
   // A timer was created, switched, or given a new interval: schedule it
   // afresh from now, or stop it.

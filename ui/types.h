@@ -1,6 +1,6 @@
 #pragma once
 // Plain values shared by the window toolkit: colours, fonts, rectangles,
-// mouse pointers and the kinds of change a peer is told about.
+// dates, mouse pointers and the kinds of change a peer is told about.
 
 #include <cstdint>
 #include <string>
@@ -44,6 +44,16 @@ struct Rect {
   int width = 0;
   int height = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A date and time of the local clock.
+struct DateTime {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
 };
 
 // Mouse pointer shapes the program asks for.

@@ -15,6 +15,10 @@ void VirtualClock::advance(std::int64_t ms) {
     });
     if (next == timers_.end() || next->second.due > end) break;
     Timer& timer = *next->first;
+    if (timer.application().terminated()) {
+      timers_.erase(next);
+      continue;
+    }
     now_ = next->second.due;
     next->second = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
     timer.application().handleEvent([&timer] { timer.fire(); });

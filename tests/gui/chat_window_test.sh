@@ -44,5 +44,9 @@ done
 [ "$found" -eq ${#expected[@]} ] || fail "the log lacks '${expected[found]}'"
 printf '%s\n' "${log[@]}" | grep -q '^//Загружено фраз выученных программой: [0-9]*$' ||
   fail "the log block has no count line"
+# Day.month.year whatever the locale (the test runs under C.UTF-8).
+printf '%s\n' "${log[@]}" |
+  grep -qE '^ {22}Дата - [0-9]{2}\.[0-9]{2}\.[0-9]{4}   \|   Время - [0-9]{2}:[0-9]{2}:[0-9]{2}$' ||
+  fail "the log block has no date line of day.month.year and hours:minutes:seconds"
 [ "${log[-1]}" = "=====================================================" ] || fail "the log block is not closed"
 echo "PASS"

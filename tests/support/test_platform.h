@@ -63,10 +63,8 @@ class TestPlatform final : public ui::Platform {
   ScriptedRandom& scripted() { return random_; }
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override { return static_cast<std::uint64_t>(clock.now()); }
-  std::string shortDate() override { return date; }
-  std::string longTime() override { return time; }
-  std::string date = "18.12.2026";  // Windows-1251
-  std::string time = "09:44:17";
+  ui::DateTime localTime() override { return wallTime; }
+  ui::DateTime wallTime{2026, 12, 18, 9, 44, 17};
 
   void timerChanged(ui::Timer& timer) override { clock.timerChanged(timer); }
   void timerRemoved(ui::Timer& timer) override { clock.timerRemoved(timer); }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,7 +16,6 @@
 #include "ui/qt/conversions.h"
 #include "ui/qt/font_chooser.h"
 #include "ui/qt/form_peer.h"
-#include "ui/qt/regional_formats.h"
 #include "ui/sound_player.h"
 #include "ui/timer.h"
 
@@ -25,13 +25,6 @@ namespace {
 
 // The resolution of the timers the program was written for.
 constexpr int kTimerResolution = 15;
-
-std::string modelText(const QString& text) {
-  if (auto converted = toModelText(text)) return *converted;
-  std::string fallback;
-  for (const QChar c : text) fallback += toModelText(QString(c)).value_or("?");
-  return fallback;
-}
 
 // Sends what Qt has queued for the X server, without handling any event.
 void flushWindowSystem() {
@@ -59,9 +52,12 @@ std::uint64_t QtPlatform::clockSeed() {
   return static_cast<std::uint64_t>(steady) ^ (static_cast<std::uint64_t>(system) << 1);
 }
 
-std::string QtPlatform::shortDate() { return modelText(shortDateText(QLocale::system(), QDate::currentDate())); }
-
-std::string QtPlatform::longTime() { return modelText(longTimeText(QLocale::system(), QTime::currentTime())); }
+DateTime QtPlatform::localTime() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
 
 void QtPlatform::timerChanged(Timer& timer) {
   auto& qtimer = timers_[&timer];

@@ -30,8 +30,7 @@ class QtPlatform final : public Platform {
 
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
-  std::string shortDate() override;
-  std::string longTime() override;
+  DateTime localTime() override;
 
   void timerChanged(Timer& timer) override;
   void timerRemoved(Timer& timer) override;
