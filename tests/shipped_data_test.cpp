@@ -93,5 +93,84 @@ TEST_F(ShippedDataTest, ConversationGreetsFollowsABranchAndSaysGoodbye) {
   EXPECT_EQ(platform.readLines("Base\\Log.Tarvel").back(), std::string(53, '='));
 }
 
+// The program says goodbye and closes when the user takes leave, at the
+// start of a talk and as the reply to a question it asked; a goodbye that
+// the user only tells about closes nothing.
+TEST_F(ShippedDataTest, OnlyTakingLeaveClosesTheProgram) {
+  startAndSettle();
+  static const struct Case {
+    const char* before;  // said first, to be inside its thread; empty: none
+    const char* phrase;
+    bool closes;
+  } cases[] = {
+      {"", "пока", true},
+      {"", "Пока!", true},
+      {"", "ну всё, пока", true},
+      {"", "до свидания", true},
+      {"", "До встречи!", true},
+      {"", "спокойной ночи", true},
+      {"", "мне пора", true},
+      {"", "я пошла", true},
+      {"", "прощай", true},
+      {"", "увидимся завтра", true},
+      {"", "всего доброго", true},
+      {"как дела", "пока", true},
+      {"как живёшь", "до свидания", true},
+      {"как спалось", "мне пора", true},
+      {"ухожу в отпуск", "всего хорошего", true},
+      {"сколько тебе лет", "ладно, пока", true},
+      {"", "Она сказала мне прощай", false},
+      {"", "Он сказал пока.", false},
+      {"", "Мама пожелала мне спокойной ночи", false},
+      {"", "Он ушёл, не сказав до свидания", false},
+      {"", "Я не хочу говорить прощай", false},
+      {"", "Мы с друзьями увидимся в субботу", false},
+      {"", "Это подождёт до завтра", false},
+      {"", "До встречи осталось два дня", false},
+      {"", "Пока не знаю", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " / " + c.phrase);
+    form().BranchDepth = 0;
+    form().T4.setEnabled(false);
+    if (*c.before) answer(c.before);
+    say(c.phrase);
+    EXPECT_EQ(form().T4.enabled(), c.closes);
+  }
+}
+
+// Threads of the shipped base: each reply is answered from the line with
+// the expected key, the first with that key after the line answered before.
+TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
+  startAndSettle();
+  struct Step {
+    const char* phrase;
+    const char* key;  // of the line expected to answer
+  };
+  static const std::vector<std::vector<Step>> threads = {
+      {{"как дела", "КАК ДЕЛА"}, {"плохо", "_ПЛОХО"}, {"на работе проблемы", "__РАБОТ"}},
+      {{"как живёшь", "КАК ЖИВЁШЬ"}, {"нормально", "_НОРМ"}},
+      {{"как спалось", "КАК СПАЛОСЬ"}, {"не выспалась", "_НЕ ВЫСПАЛ"}},
+      {{"что новенького", "ЧТО НОВЕНЬКОГО"}, {"всё по-старому", "_ПО-СТАРОМУ"}},
+      {{"ухожу с работы", "УХОЖУ С РАБОТ"}, {"пока не знаю", "_НЕ ЗНАЮ"}},
+      {{"ухожу в отпуск", "УХОЖУ В ОТПУСК"}, {"на море", "_МОР"}},
+      {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ"}},
+      {{"как дела", "КАК ДЕЛА"}, {"хорошо", "_ХОРОШО"}, {"учёба", "__УЧЁБ"}, {"программирование", "___ПРОГРАММ"},
+       {"на питоне", "____ПИТОН"}},
+  };
+  for (const auto& thread : threads) {
+    SCOPED_TRACE(thread.front().phrase);
+    form().BranchDepth = 0;
+    int line = 0;
+    for (const Step& step : thread) {
+      SCOPED_TRACE(step.phrase);
+      line = lineWithKey(step.key, line);
+      const std::string said = answer(step.phrase);
+      const auto expected = answersOf(line);
+      EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lormika::test
