@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 #include "base/cp1251.h"
 #include "base/rtf_text.h"
@@ -124,10 +125,17 @@ struct GroupState {
   int font = -1;            // -1: the document's default font
 };
 
-// One pass over the bytes with an explicit group stack, so nesting depth
-// costs memory in proportion to the input and never stack frames. Every
-// character of the text comes from at least one byte of the document, so
-// the text is written over the bytes already read: out_ never passes p_.
+// Groups nested deeper than this have no state of their own: they share
+// that of the group at this depth, so a change inside one of them lasts
+// until that group ends. Editors nest a few dozen groups at most, so every
+// real document reads as with a state per group, and no document costs
+// more than this many states (12 kB).
+constexpr std::size_t kDeepestOwnState = 1000;
+
+// One pass over the bytes with an explicit group stack of bounded size, so
+// nesting depth costs neither stack frames nor memory. Every character of
+// the text comes from at least one byte of the document, so the text is
+// written over the bytes already read: out_ never passes p_.
 class RtfReader {
  public:
   RtfReader(char* begin, char* end, std::vector<std::string_view>& lines)
@@ -152,12 +160,20 @@ class RtfReader {
         case '{':
           ++p_;
           fallbackLeft_ = 0;
-          groups_.push_back(groups_.back());
+          if (groups_.size() <= kDeepestOwnState) {
+            groups_.push_back(groups_.back());
+          } else {
+            ++sharedGroups_;
+          }
           break;
         case '}':
           ++p_;
           fallbackLeft_ = 0;
-          groups_.pop_back();
+          if (sharedGroups_ > 0) {
+            --sharedGroups_;
+          } else {
+            groups_.pop_back();
+          }
           break;
         case '\\':
           if (inPlainText()) writerText();
@@ -361,26 +377,35 @@ class RtfReader {
     return 0;
   }
 
-  // \uN is a signed 16-bit value; a character beyond the first plane comes
-  // as two surrogates and becomes one "?".
+  // \uN is a signed 16-bit value. A character the code page lacks is read
+  // as its fallback, the \ucN characters that follow it, or as "?" when it
+  // has none; a character beyond the first plane comes as two surrogates,
+  // and the first one's fallback stands for both.
   void unicodeCharacter(long long parameter) {
-    long long code = parameter < 0 ? parameter + 65536 : parameter;
+    const long long code = parameter < 0 ? parameter + 65536 : parameter;
+    const int fallback = state().unicodeFallback;
     fallbackLeft_ = 0;
     if (code >= 0xDC00 && code <= 0xDFFF) {
-      // The second half of a pair: its "?" came with the first.
-    } else if (code < 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDBFF)) {
-      emit('?');
-    } else {
-      emit(cp1251FromCodePoint(static_cast<char32_t>(code)).value_or('?'));
+      fallbackLeft_ = fallback;
+      return;
     }
-    fallbackLeft_ = state().unicodeFallback;
+    const bool inPlane = code >= 0 && code <= 0xFFFF && !(code >= 0xD800 && code <= 0xDBFF);
+    if (const auto c = inPlane ? cp1251FromCodePoint(static_cast<char32_t>(code)) : std::nullopt) {
+      emit(*c);
+      fallbackLeft_ = fallback;
+    } else if (fallback == 0) {
+      emit('?');
+    }
   }
 
   const char* p_;
   const char* const end_;
   char* out_;
   char* lineStart_;
+  // The document's group and the groups within it, the deepest last; the
+  // last one is shared by sharedGroups_ more when the stack is full.
   std::vector<GroupState> groups_;
+  std::size_t sharedGroups_ = 0;
   std::vector<std::string_view>& lines_;
   int fallbackLeft_ = 0;
   bool documentIsLatin_ = false;

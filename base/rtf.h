@@ -3,7 +3,8 @@
 // The writer's output reads back line for line in LibreOffice and unrtf
 // (font table with \fcharset204, a \*\generator group so that runs of spaces
 // survive). The reader takes what real editors write and never fails, hangs
-// or recurses on any input.
+// or recurses on any input, and its memory beyond the text's does not grow
+// with the nesting of groups.
 
 #include <span>
 #include <string>
@@ -19,9 +20,10 @@ std::string writeRtf(const std::vector<std::string>& lines);
 // The same into `rtf`, replacing its content.
 void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf);
 
-// The paragraphs of an RTF document as Windows-1251 lines. Characters
-// outside the code page become "?". A final empty paragraph (the one after
-// the last \par) is not a line.
+// The paragraphs of an RTF document as Windows-1251 lines. A Unicode
+// character outside the code page reads as the fallback the document gives
+// for it (\ucN), "?" when it gives none. A final empty paragraph (the one
+// after the last \par) is not a line.
 std::vector<std::string> readRtf(std::string_view rtf);
 // The same decoded over the document's own bytes, which the text never
 // outgrows: `lines` is replaced with views into `rtf`, whose other bytes

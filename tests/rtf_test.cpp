@@ -1,6 +1,7 @@
 #include "base/rtf.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <string_view>
@@ -261,6 +262,10 @@ TEST(Rtf, CharacterEscapes) {
       {"fallback cut by a group end", "{\\uc3\\u1025?}x", "Ёx"},
       {"fallback count is per group", "{\\uc2 a}\\u1025?x", "aЁx"},
       {"surrogate pair", "\\u-10179?\\u-8704?x", "?x"},
+      {"fallback of a character outside the code page", "\\uc1 \\u8209-x", "-x"},
+      {"fallback of two characters", "\\uc2\\u8209\\'96-x", "–-x"},
+      {"fallback of a surrogate pair", "\\uc1\\u-10179*\\u-8704?x", "*x"},
+      {"no fallback for a character outside the code page", "\\uc0\\u8209x", "?x"},
       {"control symbols", "\\\\\\{\\}\\~\\-\\_", "\\{}\u00A0-"},
       {"named characters", "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote",
        "—–•‘’“”"},
@@ -325,6 +330,9 @@ TEST(Rtf, MalformedInputEndsQuietly) {
       {"deeply nested destinations", "{\\rtf1 a" + std::string(50000, '{') + "\\*" +
                                          std::string(50000, '}') + "b}",
        {"ab"}},
+      {"deep nesting between paragraphs", "{\\rtf1 a\\par " + std::string(1'000'000, '{') + "b\\par c" +
+                                              std::string(1'000'000, '}') + "d\\par e}",
+       {"a", "b", "cd", "e"}},
       {"huge binary size", "{\\rtf1 a\\bin99999999999999 xyz}", {"a"}},
       {"negative binary size", "{\\rtf1 a\\bin-5 xyz}", {"axyz"}},
       {"text after the document", "{\\rtf1 a}b}", {"a"}},
@@ -341,11 +349,39 @@ TEST(Rtf, MalformedInputEndsQuietly) {
   }
 }
 
+// Formatting ends with its group at every depth the reader keeps a state
+// for, far deeper than editors nest.
+TEST(Rtf, GroupStateEndsWithItsGroupAtEveryRealDepth) {
+  for (const int depth : {0, 1, 40, 999}) {
+    SCOPED_TRACE(depth);
+    const std::string rtf = "{\\rtf1 " + std::string(depth, '{') + "a{\\*\\x b}{\\uc0 c}\\u1025?" +
+                            std::string(depth, '}') + "d}";
+    EXPECT_EQ(utf(readRtf(rtf)), Lines{"acЁd"});
+  }
+}
+
+long peakResidentKilobytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A state per group would take 12 bytes for each "{": 120 MB here.
+TEST(Rtf, DeepNestingTakesNoMemoryBeyondTheDocument) {
+  std::string rtf = "{\\rtf1 a" + std::string(10'000'000, '{') + "b";
+  std::vector<std::string_view> lines;
+  lines.reserve(1);
+  const long before = peakResidentKilobytes();
+  readRtfInPlace(rtf, lines);
+  EXPECT_LT(peakResidentKilobytes() - before, 16 * 1024);
+  EXPECT_EQ(Lines(lines.begin(), lines.end()), Lines{"ab"});
+}
+
 TEST(Rtf, EveryPrefixOfADocumentReads) {
   std::string rtf = writeRtf({cp("Привет"), "{x}", "", "\\"});
   rtf.pop_back();
-  rtf += "{\\pict\\bin4 }}}}}{\\u1025?\\uc2\\u-10179??\\'e0}}";
-  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"Привет", "{x}", "", "\\", "Ё?а"}));
+  rtf += "{\\pict\\bin4 }}}}}{\\u1025?\\uc2\\u-10179?*\\'e0}}";
+  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"Привет", "{x}", "", "\\", "Ё?*а"}));
   for (std::size_t length = 0; length <= rtf.size(); ++length) {
     const Lines lines = readRtf(std::string_view(rtf).substr(0, length));
     ASSERT_LE(lines.size(), 5u) << length;
