@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "base/cp1251.h"
+#include "base/file_io.h"
 #include "config_editor/editor_program.h"
 #include "ui/application.h"
 #include "ui/qt/qt_platform.h"
@@ -14,6 +15,9 @@
 
 int main(int argc, char* argv[]) {
   using namespace lormika;
+  // Before anything writes: the sound layer's shared memory alone is a file
+  // of 64 MB, past many a file-size limit.
+  ignoreFileSizeLimitSignal();
   ui::qt::QtProgram qtProgram(argc, argv);
   ui::qt::QtPlatform platform(std::filesystem::current_path());
   ui::Application application(platform, utf8ToCp1251(config_editor::applicationTitleUtf8()));

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and atomic whole-file replacement.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,8 +9,20 @@
 
 namespace lormika {
 
-// The bytes of a file, or nothing when it cannot be opened or read (a
-// folder, a missing file, no permission).
+// The largest file the programs read: about 700 times the shipped knowledge
+// base and 17 times one of 100,000 records saved as RTF. A larger file is
+// refused like one that cannot be opened: no program and no user made it,
+// and its lines could take many times its size in memory.
+constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{256} << 20;
+
+// True for a file the programs read: a regular file, not a FIFO, device or
+// folder, of at most kLargestReadableFile bytes. A symbolic link counts as
+// the file it leads to.
+bool isReadableFile(const std::filesystem::path& file);
+
+// The bytes of a readable file, or nothing when it cannot be opened or read
+// (missing, no permission, not a readable file, no memory for it). Never
+// waits for a writer, as opening a FIFO would.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 // The same into `room`, whose storage it reuses, so that a file read again
 // and again touches no fresh memory. The bytes may start a little way into
@@ -18,9 +31,22 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room);
 
 // Replaces the file with the bytes: writes a temporary file in the same
-// folder, flushes it to disk, renames it over the old one. Returns false and
-// leaves the old file whole when any step fails (full disk, read-only folder,
-// file-size limit); the temporary file is removed then.
+// folder, flushes it to disk, renames it over the old one. A symbolic link
+// stays: the file it leads to is the one replaced, with its temporary file
+// beside it. Returns false and leaves the old file whole when any step fails
+// (full disk, read-only folder, file-size limit, a loop of links); the
+// temporary file is removed then.
+//
+// A save holds a lock on its temporary file from its creation to its
+// rename, and first removes the temporary files of the same file that
+// nobody holds: those that an earlier save, killed part-way, left behind.
+// Another process's save in progress is never touched.
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Makes a write past the file-size limit (ulimit -f) fail like a full disk,
+// for replaceFile to report, rather than end the process; a library whose
+// shared memory file would pass the limit then goes on without it. For
+// main(), before anything writes.
+void ignoreFileSizeLimitSignal();
 
 }  // namespace lormika

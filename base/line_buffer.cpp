@@ -1,5 +1,6 @@
 #include "base/line_buffer.h"
 
+#include <new>
 #include <span>
 
 #include "base/failure.h"
@@ -35,10 +36,15 @@ void LineBuffer::read(const std::filesystem::path& file, std::string_view name, 
   std::string& room = storage_.front();
   room.swap(spare_);
   const std::span<char> text(room.data() + offset, bytes->size());
-  if (rtfAccepted && looksLikeRtf({text.data(), text.size()})) {
-    readRtfInPlace(text, lines_);
-  } else {
-    splitLines({text.data(), text.size()}, lines_);
+  try {
+    if (rtfAccepted && looksLikeRtf({text.data(), text.size()})) {
+      readRtfInPlace(text, lines_);
+    } else {
+      splitLines({text.data(), text.size()}, lines_);
+    }
+  } catch (const std::bad_alloc&) {
+    clear();
+    throw cannotOpenFile(name);
   }
 }
 
@@ -47,7 +53,11 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
 }
 
 void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view name) const {
-  writeRtf(lines_, spare_);
+  try {
+    writeRtf(lines_, spare_);
+  } catch (const std::bad_alloc&) {
+    throw cannotCreateFile(name);
+  }
   if (!replaceFile(file, spare_)) throw cannotCreateFile(name);
 }
 

@@ -33,15 +33,18 @@ class LineBuffer {
   LineBuffer& operator=(LineBuffer&&) noexcept = default;
 
   // Replace all lines with the file's. Throws cannotOpenFile(name), leaving
-  // the lines as they were, when it cannot be read.
+  // the lines as they were, when it cannot be read (see readWholeFile); when
+  // memory runs out while its lines are taken apart, the same failure
+  // leaves the buffer empty.
   void load(const WorkingFolder& folder, std::string_view name);
   void loadFile(const std::filesystem::path& file, std::string_view name);
 
   // Plain text only (no RTF detection), for lists that are never saved.
   void loadPlain(const WorkingFolder& folder, std::string_view name);
 
-  // Replace the file with the RTF form. Throws cannotCreateFile(name) and
-  // leaves the old file whole when it cannot be written.
+  // Replace the file with the RTF form (see replaceFile). Throws
+  // cannotCreateFile(name) and leaves the old file whole when it cannot be
+  // written, memory for the RTF form included.
   void save(const WorkingFolder& folder, std::string_view name) const;
   void saveFile(const std::filesystem::path& file, std::string_view name) const;
 

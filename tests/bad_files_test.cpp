@@ -1,21 +1,27 @@
 // Files that no program wrote: random bytes, lines of 10 MB, RTF nested
-// 100,000 groups deep, folders where files should be. The chat engine, as a
+// 100,000 groups deep, folders, FIFOs and devices where files should be. The chat engine, as a
 // real process, handles every phrase, reports only the platform's messages
 // and exits normally; in process, the chat's word completion and the
 // configuration editor do the same.
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "base/cp1251.h"
+#include "base/failure.h"
+#include "base/file_io.h"
+#include "base/line_buffer.h"
 #include "config_editor/editor_program.h"
 #include "config_editor/main_window.h"
 #include "tests/support/chat_fixture.h"
@@ -23,6 +29,7 @@
 #include "tests/support/drive.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/text.h"
+#include "tools/kb_commands.h"
 
 namespace lormika::test {
 namespace {
@@ -150,6 +157,64 @@ TEST_F(BadFilesTest, ChatProcessAnswersEveryPhraseOrReportsAClearError) {
     if (*c.answer) {
       EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("CPU:     ") + c.answer), lines.end());
     }
+  }
+}
+
+// Files the programs must not read: a FIFO would hold the program until a
+// writer came, a device can give bytes without end, and a file past the
+// largest readable size would take all memory. A program load, `lormika-kb
+// cat` and the chat refuse each with the error of a file that cannot be
+// opened, and the chat answers on.
+TEST_F(BadFilesTest, FilesThatAreNotRegularOrTooLargeAreRefused) {
+  const struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      {"FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); }},
+      {"character device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"file past the largest readable size",
+       [](const std::filesystem::path& file) {
+         std::ofstream{file};
+         std::filesystem::resize_file(file, kLargestReadableFile + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeGoodFiles();
+    const std::filesystem::path file = platform.root() / "Base" / "W2.Dat";
+    std::filesystem::remove(file);
+    c.make(file);
+
+    LineBuffer buffer;
+    buffer.append("kept");
+    std::string loadFailure = "none";
+    try {
+      buffer.load(platform.workingFolder(), "Base\\W2.Dat");
+    } catch (const Failure& failure) {
+      loadFailure = failure.what();
+    }
+    EXPECT_EQ(loadFailure, "Cannot open file Base\\W2.Dat");
+    EXPECT_EQ(buffer.line(0), "kept");
+
+    std::istringstream noInput;
+    std::ostringstream out, err;
+    EXPECT_EQ(tools::runKb({"cat", file.string()}, {noInput, out, err}), 1);
+    EXPECT_EQ(err.str(), "Cannot open file " + file.string() + "\n");
+    EXPECT_EQ(out.str(), "");
+
+    // A statement is answered from W2.Dat.
+    ChatProcess chat(platform.root());
+    chat.say("Слово один");
+    chat.say("Привет");
+    chat.closeInput();
+    const int status = chat.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    const auto errors = chat.errors();
+    EXPECT_FALSE(errors.empty());
+    for (const auto& error : errors) EXPECT_EQ(error, "Cannot open file Base\\W2.Dat.");
+    const auto lines = chat.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "CPU:     Привет!"), lines.end());
   }
 }
 

@@ -1,10 +1,12 @@
 // Kills the chat engine with SIGKILL at random moments while it learns, and
-// checks that every file still loads whole and every record learned before
-// the last completed answer is there.
+// checks that every file still loads whole, every record learned before the
+// last completed answer is there, and the temporary file a kill leaves goes
+// with the next save of its file.
 
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,13 @@ class CrashTest : public ChatFixture {
     return readWholeFile(platform.workingFolder().resolve(programPath)).value_or("<cannot be read>");
   }
   // Temporary files of saves that a kill cut short.
-  int leftOverTemporaries() {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(platform.root() / "Base"))
-      count += entry.path().filename().string().rfind(".", 0) == 0;
-    return count;
+  std::set<std::string> leftOverTemporaries() {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.root() / "Base")) {
+      std::string name = entry.path().filename().string();
+      if (name.rfind(".", 0) == 0) names.insert(std::move(name));
+    }
+    return names;
   }
 };
 
@@ -73,9 +77,11 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
   // Pairs of a learned answer and the phrase that followed it.
   std::vector<std::pair<std::string, std::string>> answered;
   int killedInSave = 0;
-  int temporaries = 0;
   for (int run = 0; run < 50; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
+    const auto temporariesBefore = leftOverTemporaries();
+    std::map<std::string, std::string> bytesBefore;
+    for (const auto& [file, plainBytes] : plain) bytesBefore[file] = bytesOf(file.c_str());
     const int phrases = std::uniform_int_distribution<int>(1, 6)(random);
     // The kill comes once this many lines are printed: while the engine is
     // busy with a later phrase (loading, learning, saving), at start-up when
@@ -109,8 +115,19 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
       errors = chat.errors();
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
-    killedInSave += leftOverTemporaries() > temporaries;
-    temporaries = leftOverTemporaries();
+    // A file saved in this run takes with it what earlier runs' saves of it
+    // left behind.
+    const auto temporariesAfter = leftOverTemporaries();
+    for (const auto& [file, bytes] : bytesBefore) {
+      if (bytesOf(file.c_str()) == bytes) continue;
+      std::string stem = ".";
+      stem += platform.workingFolder().resolve(file).filename().string();
+      stem += ".tmp";
+      for (const std::string& name : temporariesBefore)
+        EXPECT_FALSE(name.rfind(stem, 0) == 0 && temporariesAfter.count(name)) << name << " outlived a save";
+    }
+    killedInSave += !std::includes(temporariesBefore.begin(), temporariesBefore.end(), temporariesAfter.begin(),
+                                   temporariesAfter.end());
 
     for (const auto& [file, plainBytes] : plain) {
       const std::string bytes = bytesOf(file.c_str());

@@ -1,5 +1,6 @@
 // The chat engine as a process whose saves cannot succeed: a file-size limit
-// (a disk that fills during the write) or a read-only Base folder. Each save
+// (a disk that fills during the write), with its signal ignored or not, or a
+// read-only Base folder. Each save
 // reports "Cannot create file", leaves the old file whole and leaves no
 // temporary file behind, and the program goes on answering.
 
@@ -30,9 +31,21 @@ namespace {
 // Far below the size of any file the program saves: the write starts, then
 // fails part-way, as on a disk that fills up.
 bool limitFileSize() {
-  std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{100, 100};
   return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// The limit's signal ignored before the program starts, as a shell may.
+bool limitFileSizeSignalIgnored() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  return limitFileSize();
+}
+
+// The signal as a login shell leaves it, so that the program must see to
+// it itself (ulimit -f).
+bool limitFileSizeSignalDefault() {
+  std::signal(SIGXFSZ, SIG_DFL);
+  return limitFileSize();
 }
 
 bool writeProcFile(const char* name, const std::string& text) {
@@ -125,7 +138,8 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FullDiskTest,
-                         ::testing::Values(SavesFail{"FileSizeLimit", limitFileSize},
+                         ::testing::Values(SavesFail{"FileSizeLimit", limitFileSizeSignalIgnored},
+                                           SavesFail{"FileSizeLimitWithItsSignal", limitFileSizeSignalDefault},
                                            SavesFail{"ReadOnlyBase", mountBaseReadOnly}),
                          [](const auto& info) { return std::string(info.param.name); });
 

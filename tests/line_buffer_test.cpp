@@ -1,10 +1,13 @@
 #include "base/line_buffer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -283,6 +286,82 @@ TEST_F(LineBufferFile, SaveReplacesTheFileAndLeavesNothingBeside) {
   buffer.save(working(), "Base\\words.dat");
   EXPECT_EQ(read("Base/Words.Dat"), writeRtf({"new"}));
   EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+}
+
+// A link stays a link: the file it leads to is read and replaced, with the
+// temporary file beside it, and other programs reading through the link or
+// the file see the new lines.
+TEST_F(LineBufferFile, LinksAreFollowedToTheFileTheyLeadTo) {
+  static const struct Case {
+    const char* name;
+    // Link name and what it holds, from the root; the first is read and saved.
+    std::vector<std::pair<const char*, const char*>> links;
+    const char* target;
+    bool targetExists;
+  } cases[] = {
+      {"relative link", {{"Base/Words.Dat", "../Shared/Real.Dat"}}, "Shared/Real.Dat", true},
+      {"absolute link", {{"Base/Words.Dat", ""}}, "Shared/Real.Dat", true},
+      {"link to a link", {{"Base/Words.Dat", "../Shared/Link.Dat"}, {"Shared/Link.Dat", "Real.Dat"}},
+       "Shared/Real.Dat", true},
+      {"link to a file not yet there", {{"Base/Words.Dat", "../Shared/Real.Dat"}}, "Shared/Real.Dat", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* folder : {"Base", "Shared"}) {
+      fs::remove_all(root_ / folder);
+      fs::create_directories(root_ / folder);
+    }
+    for (const auto& [link, to] : c.links)
+      fs::create_symlink(*to ? fs::path(to) : root_ / c.target, root_ / link);
+    if (c.targetExists) write(c.target, "old\r\n");
+    LineBuffer buffer;
+    if (c.targetExists) {
+      buffer.load(working(), "Base\\Words.Dat");
+      EXPECT_EQ(linesOf(buffer), Lines{"old"});
+    }
+    buffer.assign({"new"});
+    buffer.save(working(), "Base\\Words.Dat");
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(root_ / link)) << link;
+    EXPECT_EQ(read(c.target), writeRtf({"new"}));
+    EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+  }
+}
+
+TEST_F(LineBufferFile, LoopOfLinksIsNeitherReadNorReplaced) {
+  fs::create_symlink("B.Dat", root_ / "Base/A.Dat");
+  fs::create_symlink("A.Dat", root_ / "Base/B.Dat");
+  LineBuffer buffer;
+  EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base\\A.Dat"); }), "Cannot open file Base\\A.Dat");
+  EXPECT_EQ(failureMessage([&] { buffer.save(working(), "Base\\A.Dat"); }), "Cannot create file Base\\A.Dat");
+  EXPECT_EQ(fs::read_symlink(root_ / "Base/A.Dat"), "B.Dat");
+  EXPECT_EQ(fs::read_symlink(root_ / "Base/B.Dat"), "A.Dat");
+}
+
+// What saves of Words.Dat killed part-way left behind goes with the next
+// save; a save in progress holds a lock on its file and keeps it, and the
+// temporary files of other files stay.
+TEST_F(LineBufferFile, SaveRemovesTheTemporaryFilesThatNoSaveHolds) {
+  write("Base/Words.Dat", "old\r\n");
+  const Lines kept = {".W2.Dat.tmp5", ".Words.Dat.tmp", ".Words.Dat.tmp12x", ".Words.Dat.tmp77", "Words.Dat.tmp4"};
+  for (const auto& name : kept) write("Base" / fs::path(name), "kept");
+  for (const char* name : {".Words.Dat.tmp123", ".Words.Dat.tmp9"}) write("Base" / fs::path(name), "stale");
+  // Another open of the file is locked out as another process is.
+  const int inProgress = ::open((root_ / "Base/.Words.Dat.tmp77").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(inProgress, 0);
+  ASSERT_EQ(::flock(inProgress, LOCK_EX), 0);
+
+  LineBuffer buffer;
+  buffer.assign({"new"});
+  buffer.save(working(), "Base\\Words.Dat");
+  ::close(inProgress);
+
+  Lines entries = folderEntries("Base");
+  std::sort(entries.begin(), entries.end());
+  Lines expected = kept;
+  expected.push_back("Words.Dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(read("Base/Words.Dat"), writeRtf({"new"}));
 }
 
 TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {

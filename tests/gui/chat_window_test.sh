@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The chat program in a real window: Russian phrases typed into the input
-# line and sent with Enter are answered, and Exit through the menu writes the
-# dialogue into Base\Log.Tarvel. Leaves a screenshot of the dialogue.
+# The chat program in a real window, under a file-size limit that its files
+# respect: Russian phrases typed into the input line and sent with Enter are
+# answered, and Exit through the menu writes the dialogue into
+# Base\Log.Tarvel. Leaves a screenshot of the dialogue.
 # Usage: chat_window_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -11,7 +12,7 @@ failure_screenshot="$artifacts/lormika-failure.png"
 unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
-start_in "$folder" "$lormika"
+start_limited_in "$folder" "$lormika"
 chat=$started
 window="$(wait_for_window 'ЛОРМИКА' "$chat")"
 wait_for_focus "$window"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The configuration editor in a real window: a click on the check box
-# "Визуальные эффекты" rewrites Config.ini with the flag turned, and a second
-# click turns it back; every other line stays as it was. Leaves a
-# screenshot of the window.
+# The configuration editor in a real window, under a file-size limit that
+# its files respect: a click on the check box "Визуальные эффекты" rewrites
+# Config.ini with the flag turned, and a second click turns it back; every
+# other line stays as it was. Leaves a screenshot of the window.
 # Usage: config_editor_window_test.sh LORMCFG SHIPPED_DATA ARTIFACTS
 lormcfg="$1" data="$2" artifacts="$3"
 source "$(dirname "$0")/session.sh"
@@ -13,7 +13,7 @@ unexpected_window='^Лормика — настройка$'
 folder="$(fresh_folder "$data")"
 grep -q $'^Visual effect=Yes\r$' "$folder/Config.ini" || fail "the shipped Config.ini does not have the shake on"
 cp "$folder/Config.ini" "$scratch/shipped.ini"
-start_in "$folder" "$lormcfg"
+start_limited_in "$folder" "$lormcfg"
 editor=$started
 window="$(wait_for_window 'Конфигурация программы' "$editor")"
 

@@ -99,6 +99,16 @@ start_in() {
   pids+=("$started")
 }
 
+# Starts a program as start_in does, under a file-size limit (ulimit -f) far
+# above the program's own files and below the 64 MB of the sound layer's
+# shared memory, with the limit's signal as a login shell leaves it: the
+# program must start and save as without the limit.
+start_limited_in() {
+  local folder="$1"
+  shift
+  start_in "$folder" env --default-signal=XFSZ bash -c 'ulimit -f 16384 && exec "$@"' limited "$@"
+}
+
 # A process that has ended but is not yet waited for is a zombie ("Z").
 is_running() { [ -r "/proc/$1/stat" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
 has_ended() { ! is_running "$1"; }

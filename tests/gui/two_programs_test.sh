@@ -4,11 +4,12 @@
 # "По таймеру  каждые:", the interval of 1 s that the dialog starts with,
 # "Хорошо", then "Сервис" > "&Режим" > "C&pu\Cpu". Proves that, for at least
 # thirty exchanges, every answer of one is the other's next phrase and both
-# logs hold the whole conversation, and that a watcher reading the file all
-# the while never finds it half written: each read is a whole RTF document
-# of one line. Midway the first program's editor dialog is opened, left open
-# a few seconds and closed with "Отмена": the conversation keeps its pace of
-# one answer a second and its turns.
+# logs hold the whole conversation, also when one reaches the file through a
+# symbolic link, and that a watcher reading the file all the while never
+# finds it half written: each read is a whole RTF document of one line.
+# Midway the first program's editor dialog is opened, left open a few
+# seconds and closed with "Отмена": the conversation keeps its pace of one
+# answer a second and its turns.
 # Usage: two_programs_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -17,28 +18,33 @@ failure_screenshot="$artifacts/two-programs-failure.png"
 unexpected_window='^Лормика$'
 
 # Each program's working folder is a folder of the scratch folder, so the
-# phrase file beside them is "../обмен" for both: a path the Russian
-# keyboard map can type.
+# phrase file beside them is "../обмен": a path the Russian keyboard map can
+# type. The first program reaches it through a symbolic link, "../ссылка",
+# which its saves must keep: the second reads the file itself and hears the
+# first only if the link still leads there.
 phrase_file="$scratch/обмен"
+phrase_link="$scratch/ссылка"
 echo "Привет" | "$lormika_kb" put "$phrase_file" >/dev/null
+ln -s обмен "$phrase_link"
 
 wanted_exchanges=30
 
 # --- Driving one program -------------------------------------------------
 
-# The editor dialog, through "Ре&дактор", the last item of "Сервис".
-# With "cancel", the dialog is only opened: `cancel_editor` closes it.
+# The editor dialog, through "Ре&дактор", the last item of "Сервис", given
+# the path of the phrase file. With "cancel" in its place, the dialog is
+# only opened: `cancel_editor` closes it.
 set_up_editor() {
-  local program="$1" window="$2" dialog
+  local program="$1" window="$2" path="$3" dialog
   open_service_menu "$program" "$window"
   xdotool key Up Return
   dialog="$(wait_for_window '^Редактор$' "$program")"
   wait_for_focus "$dialog"
   wait_until "the editor dialog to be drawn" window_drawn "$dialog"
-  [ "${3:-}" != cancel ] || return 0
+  [ "$path" != cancel ] || return 0
   # Edit1 has the focus: its text, "D:\Txt.Dat", is replaced.
   xdotool key End shift+Home
-  type_russian "../обмен"
+  type_russian "$path"
   # RB2, at (18, 108) in the dialog, then "Хорошо" at (62, 151).
   click_at "$dialog" 25 116
   click_at "$dialog" 104 163
@@ -93,7 +99,8 @@ watch_phrase_file() {
     reads=$((reads + 1))
     if [[ "$text" != '{\rtf'* || "$text" != *'}' || "$text" != *"$paragraph_end"* ||
           "$text" == *"$paragraph_end"*"$paragraph_end"* ]] ||
-       { [ "$text" != "$previous" ] && [ "$(printf '%s' "$text" | "$lormika_kb" cat /dev/stdin | wc -l)" -ne 1 ]; }; then
+       { [ "$text" != "$previous" ] && printf '%s' "$text" >"$scratch/read" &&
+         [ "$("$lormika_kb" cat "$scratch/read" | wc -l)" -ne 1 ]; }; then
       printf '%s' "$text" >"$scratch/bad-read-$reads"
       echo "read $reads" >>"$scratch/bad-reads"
     fi
@@ -112,10 +119,10 @@ cp -r "$data/." "$second_folder/"
 
 start_program "$first_folder" 0 0
 first=$program first_window=$window
-set_up_editor "$first" "$first_window"
+set_up_editor "$first" "$first_window" "../ссылка"
 start_program "$second_folder" 437 388
 second=$program second_window=$window
-set_up_editor "$second" "$second_window"
+set_up_editor "$second" "$second_window" "../обмен"
 
 watch_phrase_file &
 watcher=$!
@@ -158,6 +165,7 @@ wait "$watcher"
 
 echo "the watcher read the phrase file $(cat "$scratch/reads") times"
 [ ! -e "$scratch/bad-reads" ] || fail "half-written phrase file: $(head -n 3 "$scratch/bad-reads" | tr '\n' ' ')"
+[ -L "$phrase_link" ] && [ "$(readlink "$phrase_link")" = обмен ] || fail "the first program's saves replaced the link"
 
 # --- Both logs against each other ------------------------------------------
 

@@ -10,7 +10,8 @@
 
 namespace lormika::ui::qt {
 
-// True when the file can be read and starts as a RIFF/WAVE file.
+// True when the file is one the programs read (isReadableFile) and starts
+// as a RIFF/WAVE file.
 bool isWaveFile(const std::filesystem::path& path);
 
 class SoundOutput {
