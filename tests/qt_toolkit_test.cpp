@@ -2,19 +2,25 @@
 // user input reaches the model, on the offscreen platform.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -407,6 +413,48 @@ TEST(FontChooser, OffersTheSizesTheLimitsAllow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ui::qt::offeredSizes(c.limits), c.sizes);
+  }
+}
+
+// Answers the chooser that opens next as a user does: types `typed` over its
+// size, unless empty, and clicks OK.
+std::optional<ui::Font> chooseFontTyping(const ui::Font& initial, const ui::FontLimits& limits, const QString& typed) {
+  QTimer::singleShot(0, [typed] {
+    auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (chooser == nullptr) return ADD_FAILURE() << "no chooser open";
+    auto* size = chooser->findChild<QSpinBox*>();
+    if (size == nullptr) {
+      chooser->reject();
+      return ADD_FAILURE() << "the chooser has no size field to type into";
+    }
+    if (!typed.isEmpty()) {
+      size->selectAll();
+      QTest::keyClicks(size, typed);
+    }
+    chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  return ui::qt::chooseFontModal(nullptr, initial, limits);
+}
+
+TEST(FontChooser, TakesAnySizeTypedWithinTheLimits) {
+  static const struct Case {
+    const char* name;
+    int initial;
+    ui::FontLimits limits;
+    const char* typed;
+    int chosen;
+  } cases[] = {
+      {"a size the list lacks opens as itself", 13, {0, 0}, "", 13},
+      {"a size the list lacks, typed", 8, {0, 0}, "13", 13},
+      {"a size beyond the list, typed", 8, {0, 0}, "100", 100},
+      {"the one size the limits allow", 8, {8, 8}, "13", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<ui::Font> font =
+        chooseFontTyping({"Arial", c.initial, {}}, c.limits, QString::fromUtf8(c.typed));
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->size, c.chosen);
   }
 }
 

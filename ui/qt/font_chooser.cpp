@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "ui/qt/conversions.h"
 
@@ -17,6 +19,10 @@ namespace lormika::ui::qt {
 namespace {
 
 constexpr int kCommonSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+// The sizes that may be typed where a limit is 0 (any): those of Qt's own
+// font dialog.
+constexpr int kSmallestSize = 1;
+constexpr int kLargestSize = 512;
 
 struct StyleChoice {
   const char16_t* caption;
@@ -29,7 +35,7 @@ constexpr StyleChoice kStyles[] = {
 class FontChooser : public QDialog {
  public:
   FontChooser(QWidget* parent, const Font& initial, const FontLimits& limits)
-      : QDialog(parent), initial_(initial), sizes_(offeredSizes(limits)) {
+      : QDialog(parent), initial_(initial) {
     setWindowTitle(QStringLiteral("Шрифт"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Шрифт:"), this), 0, 0);
@@ -49,13 +55,25 @@ class FontChooser : public QDialog {
     style_->setFixedSize(150, 120);
     layout->addWidget(style_, 1, 1);
 
-    size_ = new QListWidget(this);
-    for (const int size : sizes_) size_->addItem(QString::number(size));
-    const auto nearest = std::lower_bound(sizes_.begin(), sizes_.end(), initial.size);
-    size_->setCurrentRow(nearest == sizes_.end() ? static_cast<int>(sizes_.size()) - 1
-                                                 : static_cast<int>(nearest - sizes_.begin()));
-    size_->setFixedSize(60, 120);
-    layout->addWidget(size_, 1, 2);
+    // The size may be typed, any whole size the limits allow; the list
+    // offers the common ones.
+    size_ = new QSpinBox(this);
+    size_->setRange(limits.minSize > 0 ? limits.minSize : kSmallestSize,
+                    limits.maxSize > 0 ? limits.maxSize : kLargestSize);
+    size_->setValue(initial.size);
+    sizes_ = new QListWidget(this);
+    for (const int size : offeredSizes(limits)) sizes_->addItem(QString::number(size));
+    showInList(size_->value());
+    connect(sizes_, &QListWidget::currentTextChanged, this, [this](const QString& size) {
+      if (!size.isEmpty()) size_->setValue(size.toInt());
+    });
+    connect(size_, &QSpinBox::valueChanged, this, [this](int size) { showInList(size); });
+    auto* sizeColumn = new QVBoxLayout;
+    sizeColumn->addWidget(size_);
+    sizeColumn->addWidget(sizes_);
+    size_->setFixedWidth(60);
+    sizes_->setFixedSize(60, 94);
+    layout->addLayout(sizeColumn, 1, 2);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
@@ -72,17 +90,26 @@ class FontChooser : public QDialog {
     const StyleChoice& style = kStyles[std::max(0, style_->currentRow())];
     font.style.bold = style.bold;
     font.style.italic = style.italic;
-    if (size_->currentRow() >= 0) font.size = sizes_[static_cast<size_t>(size_->currentRow())];
+    font.size = size_->value();
     return font;
   }
 
  private:
+  // Marks the size in the list, or nothing when the list lacks it.
+  void showInList(int size) {
+    const QList<QListWidgetItem*> found = sizes_->findItems(QString::number(size), Qt::MatchExactly);
+    if (found.isEmpty())
+      sizes_->setCurrentRow(-1);
+    else
+      sizes_->setCurrentItem(found.front());
+  }
+
   Font initial_;
-  std::vector<int> sizes_;
   bool familyChosen_ = false;
   QFontComboBox* family_;
   QListWidget* style_;
-  QListWidget* size_;
+  QSpinBox* size_;
+  QListWidget* sizes_;
 };
 
 }  // namespace
