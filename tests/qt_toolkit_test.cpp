@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -30,6 +31,7 @@
 #include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/menu_item.h"
 #include "ui/qt/conversions.h"
@@ -52,6 +54,7 @@ struct Sample : ui::Form {
         second(*this, "second", nullptr, "b"),
         display(*this, "display"),
         ok(*this, "ok", nullptr, ui::Button::Kind::Push, "OK"),
+        choice(*this, "choice", nullptr, {"User", "Cpu", "My String"}, "User"),
         N1(*this, "N1", nullptr, cp("&Система")),
         N2(*this, "N2", &N1, cp("&Новый")),
         N3(*this, "N3", &N1, "-", ui::Shortcut::F5),
@@ -65,6 +68,7 @@ struct Sample : ui::Form {
     second.setBounds({5, 80, 100, 17});
     display.setBounds({110, 30, 180, 160});
     ok.setBounds({5, 170, 80, 25});
+    choice.setBounds({5, 140, 100, 21});
     ok.setDefault(true);
     N2.onClick = [this] { N2.setChecked(!N2.checked()); };
   }
@@ -74,6 +78,7 @@ struct Sample : ui::Form {
   ui::RadioButton second;
   ui::RichDisplay display;
   ui::Button ok;
+  ui::ComboBox choice;
   ui::MenuItem N1;
   ui::MenuItem N2;
   ui::MenuItem N3;
@@ -280,6 +285,22 @@ TEST_F(QtToolkitTest, SpinEditStepsFromTheModelsValueAndLeavingBringsItIntoRange
   QApplication::sendEvent(spin, &leaving);
   EXPECT_EQ(form.spin.text(), "10");
   EXPECT_EQ(spin->text(), QStringLiteral("10"));
+}
+
+TEST_F(QtToolkitTest, ComboBoxKeepsTheTextAsTypedInItsLetterCase) {
+  auto* box = widget<QComboBox>("choice");
+  ASSERT_NE(box, nullptr);
+  for (const char* typed : {"user", "my string", "CPU", "Us"}) {
+    SCOPED_TRACE(typed);
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), QString::fromLatin1(typed));
+    // Leaving the box, and Enter in it.
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box->lineEdit(), &leaving);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.choice.text(), typed);
+    EXPECT_EQ(box->currentText(), QString::fromLatin1(typed));
+  }
 }
 
 TEST_F(QtToolkitTest, RadioButtonMarksAreTheModels) {

@@ -144,6 +144,10 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& combo, QWidget* parent)
     : ControlPeer(combo, {QPalette::Base, QPalette::Text}), combo_(combo), box_(new QComboBox(parent)) {
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
+  // Without the completer the text stays as typed: it would complete "user"
+  // to the item "User", and on leaving the box QComboBox would put the item
+  // in place of the text, in the item's letter case.
+  box_->setCompleter(nullptr);
   for (const std::string& item : combo_.items()) box_->addItem(toQString(item));
   attach(box_);
   applyText();
