@@ -208,6 +208,10 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
 
 // replaceFile for a file that is not a link.
 bool replaceTarget(const std::filesystem::path& file, std::string_view bytes) {
+  // A FIFO or a device in the file's place is not a file to replace.
+  struct stat old {};
+  const bool exists = ::stat(file.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return false;
   // First, so that the room they take is there for this save.
   removeStaleTemporaries(file);
   std::filesystem::path temporary;
@@ -224,10 +228,7 @@ bool replaceTarget(const std::filesystem::path& file, std::string_view bytes) {
   // The new file keeps the permissions of the one it replaces. A folder we
   // may write but a file we do not own can refuse that; the content matters
   // more, so the save goes on.
-  struct stat old {};
-  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd.get(), old.st_mode & 07777);
-  }
+  if (exists) ::fchmod(fd.get(), old.st_mode & 07777);
   const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.close() || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
     ::unlink(temporary.c_str());

@@ -34,8 +34,8 @@ std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& f
 // folder, flushes it to disk, renames it over the old one. A symbolic link
 // stays: the file it leads to is the one replaced, with its temporary file
 // beside it. Returns false and leaves the old file whole when any step fails
-// (full disk, read-only folder, file-size limit, a loop of links); the
-// temporary file is removed then.
+// (full disk, read-only folder, file-size limit, a loop of links, a FIFO,
+// device or folder in the file's place); the temporary file is removed then.
 //
 // A save holds a lock on its temporary file from its creation to its
 // rename, and first removes the temporary files of the same file that

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -373,6 +374,14 @@ TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {
   EXPECT_EQ(failureMessage([&] { buffer.loadPlain(working(), "Nowhere\\x.dat"); }),
             "Cannot open file Nowhere\\x.dat");
   EXPECT_EQ(linesOf(buffer), Lines{"kept"});
+
+  // Only a regular file is replaced.
+  ASSERT_EQ(::mkfifo((root_ / "Base/Pipe.Dat").c_str(), 0666), 0);
+  fs::create_directory(root_ / "Base/Folder.Dat");
+  for (const char* name : {"Base\\Pipe.Dat", "Base\\Folder.Dat"})
+    EXPECT_EQ(failureMessage([&] { buffer.save(working(), name); }), std::string("Cannot create file ") + name);
+  EXPECT_TRUE(fs::is_fifo(root_ / "Base/Pipe.Dat"));
+  EXPECT_TRUE(fs::is_directory(root_ / "Base/Folder.Dat"));
 
   // A regular file where the folder should be stops the save even for root.
   write("Blocked", "");
