@@ -1,3 +1,4 @@
+#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,10 +43,12 @@ class ToolkitTest : public ::testing::Test {
 TEST_F(ToolkitTest, FailureInAnEventShowsOneErrorBoxWithAFullStop) {
   application.handleEvent([] { throw cannotOpenFile("Base\\Words.Dat"); });
   application.handleEvent([] { throw Failure("Already ends."); });
-  ASSERT_EQ(platform.errors.size(), 2u);
+  application.handleEvent([] { throw std::bad_alloc(); });
+  ASSERT_EQ(platform.errors.size(), 3u);
   EXPECT_EQ(platform.errors[0].title, "Title");
   EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Words.Dat.");
   EXPECT_EQ(platform.errors[1].message, "Already ends.");
+  EXPECT_EQ(platform.errors[2].message, "Out of memory.");
 }
 
 TEST_F(ToolkitTest, ChangeHandlerRunsOnlyWhenTheTextDiffers) {

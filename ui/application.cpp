@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <exception>
+#include <new>
 
 #include "base/failure.h"
 
@@ -12,6 +13,10 @@ void Application::handleEvent(const std::function<void()>& event) {
   if (!event) return;
   try {
     event();
+  } catch (const std::bad_alloc&) {
+    // The library's own text ("std::bad_alloc") says nothing to the user.
+    setCursor(Cursor::Default);
+    showError("Out of memory");
   } catch (const std::exception& failure) {
     // Not only Failure: a handler that fails in any other way must not take
     // the program and its unsaved dialogue down with it. A handler that
