@@ -5,13 +5,11 @@
 #include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "chat/main_window.h"
+#include "chat/program_files.h"
 
 namespace lormika::chat {
 
 namespace {
-
-constexpr const char* kPicture = "Images\\Inform.bmp";
-constexpr const char* kHistory = "ReadMe.Txt";
 
 ui::Font labelFont() {
   // A character height of 29 pixels on a 96 dpi screen is 21.75 points;
@@ -61,14 +59,14 @@ TForm3::TForm3(ui::Application& application, TForm1& main)
 }
 
 void TForm3::FormCreate() {
-  const auto bytes = readWholeFile(application().platform().workingFolder().resolve(kPicture));
-  if (!bytes) throw cannotOpenFile(kPicture);
+  const auto bytes = readWholeFile(application().platform().workingFolder().resolve(files::kAboutPicture));
+  if (!bytes) throw cannotOpenFile(files::kAboutPicture);
   Inform.setPicture(*bytes);
 }
 
 void TForm3::Button1Click() {
   LineBuffer history;
-  history.loadPlain(application().platform().workingFolder(), kHistory);
+  history.loadPlain(application().platform().workingFolder(), files::kHistory);
   Memo1.setLines({history.lines().begin(), history.lines().end()});
   int height = bounds().height + 1;
   if (height == kFoldedInHeight + 1) height = kFoldedOutHeight;

@@ -2,15 +2,13 @@
 #include "base/failure.h"
 #include "chat/editor_dialog.h"
 #include "chat/main_window.h"
+#include "chat/program_files.h"
 #include "chat/report_once.h"
 #include "chat/texts.h"
 
 namespace lormika::chat {
 
 namespace {
-
-constexpr const char* kIdlePhrases = "Base\\Pause.Dat";
-constexpr const char* kGreetings = "Base\\Begin.dat";
 
 const std::string& cpuUserPanel() {
   static const std::string text = utf8ToCp1251("Режим Cpu\\User");
@@ -84,7 +82,7 @@ void TForm1::T2Timer() {
   // The wait starts afresh before the load: a missing file is reported once
   // per idle pause, not on every tick.
   IdleTicks = 0;
-  RE2.load(folder(), kIdlePhrases);
+  RE2.load(folder(), files::kIdlePhrases);
   ReplyText = RE2.line(platform().random().below(RE2.count()));
   RE1.setCurrentColor(idlePhraseColor(*this));
   RE1.append(ReplyText);
@@ -94,7 +92,7 @@ void TForm1::T2Timer() {
 
 void TForm1::T10Timer() {
   if (platform().random().range(1, 3) == 1) {
-    RE2.load(folder(), kGreetings);
+    RE2.load(folder(), files::kGreetings);
     application().setCursor(ui::Cursor::Busy);
     ReplyText = RE2.line(platform().random().below(RE2.count()));
     application().setCursor(ui::Cursor::Default);

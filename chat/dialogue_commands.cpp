@@ -5,6 +5,7 @@
 #include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
 #include "chat/main_window.h"
+#include "chat/program_files.h"
 #include "chat/virtual_keyboard.h"
 #include "config/config_layout.h"
 
@@ -12,7 +13,6 @@ namespace lormika::chat {
 
 namespace {
 
-constexpr const char* kDialogueLogFile = "Base\\Log.Tarvel";
 constexpr int kCloseAnimationTicks = 80;
 constexpr int kCloseSoundFromTick = 10;
 
@@ -73,15 +73,15 @@ void TForm1::CancelClick() {
 void TForm1::N3Click() { Cancel.click(); }
 
 void TForm1::N4Click() {
-  RE2.load(folder(), "Base\\Words.dat");
+  RE2.load(folder(), files::kKnowledgeBaseAtStartAndExit);
   const int learned = incomingExpressions(RE2);
   // A log file that is not there yet is started afresh; one that is there
   // but cannot be read stops the exit, so that no earlier block is lost.
-  loadForAppending(RE2, folder(), kDialogueLogFile);
+  loadForAppending(RE2, folder(), files::kDialogueLog);
   const std::vector<std::string> dialogue(Log.lines().begin(), Log.lines().end());
   for (const std::string& line : dialogueLogBlock(platform().localTime(), learned, dialogue))
     RE2.append(line);
-  RE2.save(folder(), kDialogueLogFile);
+  RE2.save(folder(), files::kDialogueLog);
   close();
 }
 
@@ -143,16 +143,15 @@ void TForm1::T8Timer() {
   // One run only, even when a load fails: the figures shown so far stay and
   // the failure is reported once.
   T8.setEnabled(false);
-  RE2.load(folder(), "Base\\Words.Dat");
+  RE2.load(folder(), files::kKnowledgeBase);
   const int incoming = incomingExpressions(RE2);
   appendFigure(N18, incoming);
   int outgoing = 0;
-  for (const char* answers : {"Base\\BigString.Dat", "Base\\Pause.Dat", "Base\\Povtor.Dat", "Base\\W1.Dat",
-                              "Base\\W2.Dat", "Base\\X.Dat"}) {
+  for (const std::string_view answers : files::kAnswerFiles) {
     RE2.load(folder(), answers);
     outgoing += RE2.count();
   }
-  RE2.load(folder(), "Base\\Words.Dat");
+  RE2.load(folder(), files::kKnowledgeBase);
   outgoing += answerCount(RE2);
   appendFigure(N19, outgoing);
   appendFigure(N20, incoming + outgoing);

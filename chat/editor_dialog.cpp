@@ -5,12 +5,12 @@
 
 #include "base/cp1251.h"
 #include "chat/main_window.h"
+#include "chat/program_files.h"
 
 namespace lormika::chat {
 
 namespace {
 
-constexpr const char* kInitialPath = "D:\\Txt.Dat";
 constexpr int kMinInterval = 1;
 constexpr int kMaxInterval = 36000;
 constexpr int kResetInterval = 1000;
@@ -51,7 +51,7 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
 
   // The initial settings, set before the handlers are connected: they are
   // the defaults and leave the mark on.
-  Edit1.setText(kInitialPath);
+  Edit1.setText(std::string(files::kInitialExternalFile));
   RB1.setChecked(true);
   SpinEdit1.setValue(1);
   SpinEdit1.setEnabled(false);
@@ -93,7 +93,7 @@ void TForm2::Button2Click() { Form1.closeSecondary(*this); }
 
 void TForm2::resetSettings() {
   resetting_ = true;
-  Edit1.setText(kInitialPath);
+  Edit1.setText(std::string(files::kInitialExternalFile));
   SpinEdit1.setValue(kResetInterval);
   readingInterval_ = kResetInterval;
   resetting_ = false;

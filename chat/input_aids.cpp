@@ -2,17 +2,12 @@
 
 #include "base/cp1251.h"
 #include "chat/layout_conversion.h"
+#include "chat/program_files.h"
 #include "chat/speed_word.h"
 #include "chat/texts.h"
 #include "chat/virtual_keyboard.h"
 
 namespace lormika::chat {
-
-namespace {
-
-constexpr const char* kDictionary = "Base\\dictionary.dat";
-
-}  // namespace
 
 void TForm1::EnRusClick() {
   MP3.play();
@@ -36,7 +31,7 @@ void TForm1::InputChange() {
 void TForm1::N24Click() {
   // Loaded on every choice, switching off too: a dictionary edited beside
   // the running program is picked up by the next switch.
-  SpeedWord.loadPlain(folder(), kDictionary);
+  SpeedWord.loadPlain(folder(), files::kDictionary);
   N24.setChecked(!N24.checked());
   if (N24.checked()) {
     SB1.setPanelText(0, texts::none());

@@ -3,6 +3,8 @@
 #include "base/cp1251.h"
 #include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
+#include "chat/program_files.h"
+#include "config/config_layout.h"
 #include "chat/texts.h"
 #include "chat/word_lists.h"
 
@@ -44,12 +46,12 @@ TForm1::TForm1(ui::Application& application)
       T9(*this, "T9", 1000, false),
       T10(*this, "T10", 1, false),
       T11(*this, "T11", 1, true),
-      MP1(*this, "MP1", "Sound\\KeyBoard.wav"),
-      MP2(*this, "MP2", "Sound\\Button3.wav"),
-      MP3(*this, "MP3", "Sound\\Button2.wav"),
-      MP4(*this, "MP4", "Sound\\Button1.wav"),
-      MP5(*this, "MP5", "Sound\\CpuSound.wav"),
-      MP6(*this, "MP6", "Sound\\Close.wav"),
+      MP1(*this, "MP1", std::string(files::kKeyClickSound)),
+      MP2(*this, "MP2", std::string(files::kPhraseSound)),
+      MP3(*this, "MP3", std::string(files::kLayoutSound)),
+      MP4(*this, "MP4", std::string(files::kIntroSound)),
+      MP5(*this, "MP5", std::string(files::kAnswerSound)),
+      MP6(*this, "MP6", std::string(files::kClosingSound)),
       N1(*this, "N1", nullptr, w("&Система")),
       N2(*this, "N2", &N1, w("&Новый диалог")),
       N23(*this, "N23", &N1, "-", Shortcut::F5),
@@ -183,8 +185,8 @@ void TForm1::FormCreate() {
   });
   // After a failed load the program goes on with an empty knowledge base;
   // the steps after the failing one are skipped, as for any failure.
-  RE2.load(folder(), "Base\\Words.dat");
-  ConfigFile.load(folder(), "Config.ini");
+  RE2.load(folder(), files::kKnowledgeBaseAtStartAndExit);
+  ConfigFile.load(folder(), config::kFileName);
   applyConfig();
 }
 
@@ -220,7 +222,7 @@ void TForm1::T3Timer() {
       form.SB1.setPanelText(0, texts::loadingDone());
     }
   } giveInputBack{*this};
-  RE2.load(folder(), "Base\\Words.Dat");
+  RE2.load(folder(), files::kKnowledgeBase);
   const KnowledgeCount count = countKnowledge(RE2);
   SB1.setPanelText(1, w("Программе известно:   [главные фразы - ") + std::to_string(count.mainPhrases) +
                           w("   ветки - ") + std::to_string(count.branchLines) + "]");

@@ -22,21 +22,13 @@
 #include "chat/main_window.h"
 #include "chat/phrase_guard.h"
 #include "chat/phrase_matching.h"
+#include "chat/program_files.h"
 #include "chat/report_once.h"
 #include "chat/texts.h"
 
 namespace lormika::chat {
 
 namespace {
-
-constexpr const char* kWords = "Base\\Words.Dat";
-constexpr const char* kRepetitionAnswers = "Base\\Povtor.Dat";
-constexpr const char* kInsultAnswers = "Base\\X.Dat";
-constexpr const char* kInsultCollection = "Base\\Collection.Dat";
-constexpr const char* kLongPhraseAnswers = "Base\\BigString.Dat";
-constexpr const char* kQuestionAnswers = "Base\\W1.Dat";
-constexpr const char* kStatementAnswers = "Base\\W2.Dat";
-constexpr const char* kRemarks = "Base\\AI.dat";
 
 // A phrase longer than this may get an answer about its length instead.
 constexpr std::size_t kLongPhraseLength = 110;
@@ -52,9 +44,9 @@ std::string_view previousUserPhrase(const LineBuffer& log) {
   return {};
 }
 
-void loadWorking(TForm1& form, const char* file) { form.RE2.load(form.folder(), file); }
+void loadWorking(TForm1& form, std::string_view file) { form.RE2.load(form.folder(), file); }
 
-std::string randomLine(TForm1& form, const char* file) {
+std::string randomLine(TForm1& form, std::string_view file) {
   loadWorking(form, file);
   return std::string(form.RE2.line(form.platform().random().below(form.RE2.count())));
 }
@@ -65,7 +57,7 @@ std::string randomLine(TForm1& form, const char* file) {
 // RE2 holding Base\Words.Dat, once the block or the file ends.
 bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
   ++form.BranchLine;
-  loadWorking(form, kWords);
+  loadWorking(form, files::kKnowledgeBase);
   // The file is read once: nothing changes it while the scan goes on.
   const LineBuffer& words = form.RE2;
   for (;; ++form.BranchLine) {
@@ -205,7 +197,8 @@ void learn(TForm1& form, LineBuffer& words) {
     // this phrase could answer.
     if (previous.empty()) return;
     // The phrase answers what the program said last: a question or not.
-    const char* file = previous.find('?') != std::string::npos ? kQuestionAnswers : kStatementAnswers;
+    const std::string_view file =
+        previous.find('?') != std::string::npos ? files::kQuestionAnswers : files::kStatementAnswers;
     loadWorking(form, file);
     form.RE2.append(phrase);
     form.RE2.save(folder, file);
@@ -228,7 +221,7 @@ void learn(TForm1& form, LineBuffer& words) {
   if (answered == 0 && previousKey == key) answered = buffer.count() - 1;
   // With no previous answer, or none that is a key, only the key line is new.
   if (answered == 0) {
-    buffer.save(folder, kWords);
+    buffer.save(folder, files::kKnowledgeBase);
     return;
   }
   // The key line and the new answer are saved together, in one write of the
@@ -240,10 +233,10 @@ void learn(TForm1& form, LineBuffer& words) {
   const std::string extended = answeredLine + phrase + ";";
   replaceLine(buffer, answered, extended);
   try {
-    buffer.save(folder, kWords);
+    buffer.save(folder, files::kKnowledgeBase);
   } catch (const Failure&) {
     replaceLine(buffer, answered, answeredLine);
-    buffer.save(folder, kWords);
+    buffer.save(folder, files::kKnowledgeBase);
     // RE2 holds both changes, as after a failed second save.
     replaceLine(buffer, answered, extended);
     throw;
@@ -257,14 +250,14 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   const UpperPhrase phrase(form.CurrentPhrase);
 
   if (phrase.text() == upper1251(previousPhrase)) {
-    form.ReplyText = randomLine(form, kRepetitionAnswers);
+    form.ReplyText = randomLine(form, files::kRepetitionAnswers);
     return;
   }
   if (anyWordOccurs(phrase, form.Cenzura)) {
-    form.ReplyText = randomLine(form, kInsultAnswers);
-    loadForAppending(form.RE2, form.folder(), kInsultCollection);
+    form.ReplyText = randomLine(form, files::kInsultAnswers);
+    loadForAppending(form.RE2, form.folder(), files::kInsultCollection);
     form.RE2.append(">>> " + form.CurrentPhrase);
-    form.RE2.save(form.folder(), kInsultCollection);
+    form.RE2.save(form.folder(), files::kInsultCollection);
     return;
   }
   form.FilterHit = anyWordOccurs(phrase, form.Filter_nr);
@@ -272,14 +265,14 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   // phrase normally.
   const int lengthDraw = 1 + random.below(6);
   if (lengthDraw != 2 && lengthDraw != 6 && form.CurrentPhrase.size() > kLongPhraseLength) {
-    form.ReplyText = randomLine(form, kLongPhraseAnswers);
+    form.ReplyText = randomLine(form, files::kLongPhraseAnswers);
     return;
   }
 
   if (form.BranchDepth > 0) {
     if (answerFromBranch(form, phrase)) return;
   } else {
-    loadWorking(form, kWords);
+    loadWorking(form, files::kKnowledgeBase);
   }
   if (answerFromMainPasses(form, phrase)) return;
 
@@ -287,7 +280,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   // knowledge base when the file cannot be read, and learning gets the
   // knowledge base as this answer read it.
   LineBuffer words;
-  words.load(form.folder(), form.CurrentPhrase.back() == '?' ? kQuestionAnswers : kStatementAnswers);
+  words.load(form.folder(), form.CurrentPhrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers);
   std::swap(form.RE2, words);
   form.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
   if (!form.FilterHit) learn(form, words);
@@ -297,7 +290,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
 // is reported once, and the answer is delivered all the same.
 bool loadRemarks(TForm1& form) {
   try {
-    form.remarks.load(form.folder(), kRemarks);
+    form.remarks.load(form.folder(), files::kRemarks);
   } catch (const Failure& failure) {
     reportOnce(form.application(), form.remarksFailureShown, failure);
     return false;

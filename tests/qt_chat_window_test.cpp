@@ -23,6 +23,7 @@
 
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
+#include "chat/program_files.h"
 #include "tests/support/chat_fixture.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/qt_support.h"
@@ -42,8 +43,7 @@ class QtChatWindowTest : public ::testing::Test {
       files.writeBytes(std::string("Sound\\") + sound + ".wav", waveFile());
     files.writeLines("Config.ini", configLines("No"));
     files.writeLines("Base\\Words.Dat", {"header"});
-    for (const char* answers : {"BigString", "Pause", "Povtor", "W1", "W2", "X"})
-      files.writeBytes(std::string("Base\\") + answers + ".Dat", "");
+    for (const std::string_view answers : chat::files::kAnswerFiles) files.writeBytes(answers, "");
     files.writeBytes("Images\\Inform.bmp", "BM");
     // An error box would wait for a click that never comes: report it and
     // close it. The guard runs inside the box's own event loop.

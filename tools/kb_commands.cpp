@@ -8,6 +8,7 @@
 #include "base/failure.h"
 #include "base/line_buffer.h"
 #include "chat/knowledge.h"
+#include "chat/program_files.h"
 #include "tools/kb_check.h"
 
 namespace lormika::tools {
@@ -42,7 +43,7 @@ std::optional<LineBuffer> load(const std::filesystem::path& file, Streams stream
 }
 
 // The line count of a side file beside the knowledge base; 0 when absent.
-int sideFileLines(const std::filesystem::path& folder, const char* name) {
+int sideFileLines(const std::filesystem::path& folder, std::string_view name) {
   LineBuffer buffer;
   try {
     buffer.load(WorkingFolder(folder), name);
@@ -112,8 +113,8 @@ int statsFile(const std::filesystem::path& file, Streams streams) {
   const int incoming = chat::incomingExpressions(*buffer);
   int outgoing = chat::answerCount(*buffer);
   const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-  for (const char* side : {"BigString.Dat", "Pause.Dat", "Povtor.Dat", "W1.Dat", "W2.Dat", "X.Dat"})
-    outgoing += sideFileLines(folder, side);
+  for (const std::string_view answers : chat::files::kAnswerFiles)
+    outgoing += sideFileLines(folder, chat::files::nameOf(answers));
   streams.out << "main phrases: " << count.mainPhrases << '\n'
               << "branch lines: " << count.branchLines << '\n'
               << "incoming expressions: " << incoming << '\n'

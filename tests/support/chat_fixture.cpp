@@ -1,5 +1,7 @@
 #include "tests/support/chat_fixture.h"
 
+#include "chat/program_files.h"
+
 namespace lormika::test {
 
 std::vector<std::string> configLines(const std::string& visualEffect) {
@@ -39,8 +41,7 @@ ChatFixture::ChatFixture() {
   platform.writeLines("Config.ini", configLines());
   platform.writeLines("Base\\Words.Dat", {"header"});
   // The answer files that the statistics count, empty.
-  for (const char* answers : {"BigString", "Pause", "Povtor", "W1", "W2", "X"})
-    platform.writeBytes(std::string("Base\\") + answers + ".Dat", "");
+  for (const std::string_view answers : chat::files::kAnswerFiles) platform.writeBytes(answers, "");
   platform.writeBytes("Images\\Inform.bmp", "BM");
 }
 
