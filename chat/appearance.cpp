@@ -84,58 +84,60 @@ void TForm1::applyConfig() {
 }
 
 void TForm1::N6Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   if (ColorDialog1.execute()) setColor(ColorDialog1.color);
 }
 
 void TForm1::N21Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   if (ColorDialog1.execute()) RE1.setColor(ColorDialog1.color);
 }
 
 void TForm1::N16Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   if (ColorDialog1.execute()) Input.setColor(ColorDialog1.color);
 }
 
 void TForm1::N9Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   for (ui::Button* button : {&Speak, &Cancel, &EnRus})
     if (ColorDialog1.execute()) button->setTextColor(ColorDialog1.color);
 }
 
 void TForm1::User1Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   if (ColorDialog2.execute()) RE1.setCurrentColor(ColorDialog2.color);
 }
 
 void TForm1::Cpu1Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   if (ColorDialog3.execute()) RE1.setCurrentColor(ColorDialog3.color);
 }
 
 void TForm1::Mystring2Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   if (ColorDialog1.execute()) Input.setTextColor(ColorDialog1.color);
 }
 
 void TForm1::User2Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   applyLineFont(FontDialog1, RE1);
 }
 
 void TForm1::Cpu2Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   applyLineFont(FontDialog2, RE1);
 }
 
 void TForm1::Mystring1Click() {
-  N13.setChecked(false);
+  clearDefaultsMark();
   ui::Font font = Input.font();
   if (FontDialog3.execute()) font.name = FontDialog3.font.name;
   font.style = FontDialog3.font.style;
   Input.setFont(font);
 }
+
+void TForm1::clearDefaultsMark() { N13.setChecked(false); }
 
 void TForm1::N13Click() {
   N13.setChecked(true);

@@ -96,9 +96,7 @@ void TForm1::T10Timer() {
     application().setCursor(ui::Cursor::Busy);
     ReplyText = RE2.line(platform().random().below(RE2.count()));
     application().setCursor(ui::Cursor::Default);
-    MP5.play();
-    showProgramLine(ReplyText);
-    Log.append(texts::cpuPrefix() + ReplyText);
+    utter(ReplyText);
   }
   T10.setEnabled(false);
 }

@@ -107,6 +107,8 @@ void TForm1::T4Timer() {
   if (CloseTicks >= kCloseSoundFromTick) MP6.play();
 }
 
+void TForm1::startClosingAnimation() { T4.setEnabled(true); }
+
 void TForm1::stopClosingAnimation() {
   T4.setEnabled(false);
   if (!boundsBeforeClosing) return;

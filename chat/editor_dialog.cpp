@@ -71,12 +71,12 @@ void TForm2::RB1Click() { SpinEdit1.setEnabled(false); }
 void TForm2::RB2Click() { SpinEdit1.setEnabled(true); }
 
 void TForm2::Edit1Change() {
-  if (!resetting_) Form1.N13.setChecked(false);
+  if (!resetting_) Form1.clearDefaultsMark();
   Form1.externalFileNameChanged();
 }
 
 void TForm2::SpinEdit1Change() {
-  if (!resetting_) Form1.N13.setChecked(false);
+  if (!resetting_) Form1.clearDefaultsMark();
 }
 
 void TForm2::Button1Click() {

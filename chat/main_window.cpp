@@ -242,6 +242,12 @@ void TForm1::showProgramLine(const std::string& text) {
   RE1.append(text);
 }
 
+void TForm1::utter(const std::string& text) {
+  MP5.play();
+  showProgramLine(text);
+  Log.append(texts::cpuPrefix() + text);
+}
+
 void TForm1::showSecondary(ui::Form& window) {
   T1.setEnabled(false);
   setEnabled(false);

@@ -6,6 +6,10 @@
 // controls, the ten timers and six sound players, and the state
 // variables that the handlers share. The handlers live in the files of their
 // topic (reply, dialogue_commands, autonomous_speech, appearance, input_aids).
+//
+// The members keep the names the behaviour is told in (T4, MP5, N13, RE2);
+// a table above each group says what each one is and which file drives it.
+// The files of the working folder are named in program_files.h.
 
 #include <optional>
 #include <string>
@@ -42,7 +46,20 @@ class TForm1 : public ui::Form {
   TForm3* Form3 = nullptr;
   TForm4* Form4 = nullptr;
 
-  // Upper panel with the display, lower panel with the input line and buttons.
+  // Controls:
+  //   TabControl1  the upper panel, holding RE1
+  //   RE1          the display of the dialogue, each line in its
+  //                kind's style (showUserLine, showProgramLine)
+  //   TabControl2  the lower panel: the input line and the buttons
+  //   Input        the input line, 255 characters at most              input_aids.cpp
+  //   Cancel       "<": the last line off the display and the log      dialogue_commands.cpp
+  //   EnRus        "E/R": text typed in the Latin layout turned        input_aids.cpp
+  //                Russian
+  //   Speak        "Сказать": the reply engine takes the phrase        reply.cpp
+  //   Talk         the default button, out of sight: Enter anywhere    main_window.cpp
+  //                in the window clicks it, and it clicks Speak
+  //   SB1          the status bar: 0 the load and Speed Word's entry,
+  //                1 the counts of the knowledge base, 2 the mode
   ui::Panel TabControl1;
   ui::RichDisplay RE1;
   ui::Panel TabControl2;
@@ -50,11 +67,23 @@ class TForm1 : public ui::Form {
   ui::Button Cancel;
   ui::Button EnRus;
   ui::Button Speak;
-  // The hidden default button: Enter anywhere in the window clicks it.
   ui::Button Talk;
   ui::StatusBar SB1;
 
-  // Hidden storage.
+  // Hidden storage:
+  //   RE2            the working buffer every file passes through: a     every handler
+  //                  handler loads the file it needs, whatever RE2 held
+  //   Log            the dialogue as "USER:" and "CPU:" lines; Exit      reply.cpp
+  //                  (dialogue_commands.cpp) writes it to the dialogue
+  //                  log
+  //   Cenzura        insult words (word_lists.cpp)                       reply.cpp
+  //   Filter_nr      words of the phrases never learned                  reply.cpp
+  //                  (word_lists.cpp)
+  //   LoadtxtCpuCpu  the external phrase file of Cpu\Cpu mode            autonomous_speech.cpp
+  //   SpeedWord      Speed Word's dictionary                             input_aids.cpp
+  //   ConfigFile     the rows of Config.ini, loaded at start-up          appearance.cpp
+  //                  (main_window.cpp): the look, and the switch of the
+  //                  intro T7
   LineBuffer RE2;
   LineBuffer Log;
   LineBuffer Cenzura;
@@ -63,6 +92,14 @@ class TForm1 : public ui::Form {
   LineBuffer SpeedWord;
   ConfigList ConfigFile;
 
+  // Choosers, asked by the look commands in appearance.cpp:
+  //   ColorDialog1   the general colour: backgrounds, button captions,
+  //                  input text (N6, N21, N16, N9, Mystring2)
+  //   ColorDialog2   the user's lines (User1)
+  //   ColorDialog3   the program's lines (Cpu1)
+  //   FontDialog1    the user's lines (User2)
+  //   FontDialog2    the program's lines (Cpu2)
+  //   FontDialog3    the input line (Mystring1), its size held at 8
   ui::ColorDialog ColorDialog1;
   ui::ColorDialog ColorDialog2;
   ui::ColorDialog ColorDialog3;
@@ -70,6 +107,27 @@ class TForm1 : public ui::Form {
   ui::FontDialog FontDialog2;
   ui::FontDialog FontDialog3;
 
+  // Timers (intervals, and which run from the start, in main_window.cpp):
+  //   T1   the poll: the buttons follow the input line and     main_window.cpp
+  //        the display, the focus stays on Input; off while a
+  //        secondary window is open and in Cpu\Cpu mode
+  //   T2   idle speech: a phrase after a minute or so of       autonomous_speech.cpp
+  //        silence
+  //   T3   the knowledge base loaded and counted into SB1,     main_window.cpp
+  //        once
+  //   T4   the closing animation after a farewell answer,      dialogue_commands.cpp
+  //        ending in Exit; the reply engine starts and stops
+  //        it
+  //   T6   Cpu\Cpu mode: reads the external phrase file and    autonomous_speech.cpp
+  //        answers it, on Enter or at its own interval
+  //   T7   the intro: the window shakes, then T10              dialogue_commands.cpp
+  //   T8   the figures of N18, N19 and N20, once, a second     dialogue_commands.cpp
+  //        after the start
+  //   T9   the delayed remark, two seconds after an answer     reply.cpp
+  //   T10  the greeting, one time in three                     autonomous_speech.cpp
+  //   T11  Speed Word's lookup of the word being typed         input_aids.cpp
+  // There is no T5: reserved characters are dropped where SpeakClick takes a
+  // phrase (phrase_guard.h), and the input line keeps what was typed.
   ui::Timer T1;
   ui::Timer T2;
   ui::Timer T3;
@@ -81,6 +139,14 @@ class TForm1 : public ui::Form {
   ui::Timer T10;
   ui::Timer T11;
 
+  // Sound players, one file each (program_files.h):
+  //   MP1  key click, at every change of the input line        input_aids.cpp
+  //   MP2  the user says a phrase                              reply.cpp
+  //   MP3  E/R, the layout conversion                          input_aids.cpp
+  //   MP4  the intro                                           dialogue_commands.cpp
+  //   MP5  the program speaks: answers and remarks             autonomous_speech.cpp
+  //        (reply.cpp), greetings and idle phrases
+  //   MP6  the closing animation, from its tenth tick          dialogue_commands.cpp
   ui::SoundPlayer MP1;
   ui::SoundPlayer MP2;
   ui::SoundPlayer MP3;
@@ -88,7 +154,38 @@ class TForm1 : public ui::Form {
   ui::SoundPlayer MP5;
   ui::SoundPlayer MP6;
 
-  // Main menu, in menu order.
+  // Main menu, in menu order; an item stands under its menu:
+  //   N1     "Система"
+  //     N2   new dialogue: the display and the log cleared, the  dialogue_commands.cpp
+  //          intro again
+  //     N23  a separator with F5: takes Speed Word's completion  input_aids.cpp
+  //     N17  "Подробнее о базе": N18 incoming, N19 outgoing and
+  //          N20 total, figures only (T8)
+  //     N3   a separator with Ctrl+Z: Cancel                     dialogue_commands.cpp
+  //     N36  a separator with Ctrl+S: E/R                        input_aids.cpp
+  //     N4   Exit: the log block, then the program closes        dialogue_commands.cpp
+  //   N5     "Настройки", every item                             appearance.cpp
+  //     N6   the window background
+  //     N21  the display's background
+  //     N16  the input line's background
+  //     N9   the buttons' caption colour
+  //     N7   line colours: User1 the user's, Cpu1 the
+  //          program's, Mystring2 the input text
+  //     N10  line fonts: User2, Cpu2 and Mystring1 likewise
+  //     N8   a separator
+  //     N13  the defaults mark: checked while the look is the
+  //          built-in one, which choosing it brings back; every
+  //          look command, here and in the editor dialog,
+  //          clears it (clearDefaultsMark)
+  //   N25    "Сервис"
+  //     N22  the on-screen keyboard                              input_aids.cpp
+  //     N24  Speed Word on and off                               input_aids.cpp
+  //     N40  full screen and back                                dialogue_commands.cpp
+  //     N14  a separator
+  //     N37  the mode: CpuUser1 Cpu\User, Cpu31 Cpu\Cpu          autonomous_speech.cpp
+  //     N38  the editor dialog                                   autonomous_speech.cpp
+  //   N11    "Справка"
+  //     N12  the about box                                       dialogue_commands.cpp
   ui::MenuItem N1;
   ui::MenuItem N2;
   ui::MenuItem N23;
@@ -97,7 +194,6 @@ class TForm1 : public ui::Form {
   ui::MenuItem N19;
   ui::MenuItem N20;
   ui::MenuItem N3;
-  // Ctrl+S, the alternative key of "E/R"; a hidden separator.
   ui::MenuItem N36;
   ui::MenuItem N4;
   ui::MenuItem N5;
@@ -128,26 +224,26 @@ class TForm1 : public ui::Form {
   ui::MenuItem N12;
 
   // State shared by the handlers.
-  std::string CurrentPhrase;
-  std::string ReplyText;
-  std::string PreviousReply;
-  int BranchDepth = 0;
-  int BranchLine = 0;
-  int IdleTicks = 0;
-  int RemarkDelay = 0;
-  int CloseTicks = 0;
+  std::string CurrentPhrase;  // the phrase being answered, normalised
+  std::string ReplyText;      // what the program says next
+  std::string PreviousReply;  // its last answer, which learning may extend
+  int BranchDepth = 0;         // the branch level the next phrase is tried at; 0: none
+  int BranchLine = 0;          // the knowledge-base line answered last
+  int IdleTicks = 0;           // seconds of silence, counted by T2
+  int RemarkDelay = 0;         // milliseconds T9 has waited
+  int CloseTicks = 0;          // ticks of the closing animation
   // The window's place and size when the running closing animation began;
   // nothing while none runs.
   std::optional<ui::Rect> boundsBeforeClosing;
-  bool FilterHit = false;
+  bool FilterHit = false;  // the phrase holds a word of Filter_nr: it is not learned
   // The delayed remarks, read from Base\AI.dat when delivery arms a remark:
   // T9 draws its line from them, whatever RE2 holds by the time it fires.
   LineBuffer remarks;
   // A failure to read Base\AI.dat is reported once, and again only after a
   // read succeeded.
   bool remarksFailureShown = false;
-  int SpeedWordCursor = -1;
-  std::string SpeedWordCompletion;
+  int SpeedWordCursor = -1;         // the dictionary entry offered; -1: none
+  std::string SpeedWordCompletion;  // the rest of it, which F5 appends
 
   // True in Cpu\Cpu mode (phrases come from the external phrase file).
   bool cpuCpuMode() const { return Cpu31.checked(); }
@@ -168,6 +264,8 @@ class TForm1 : public ui::Form {
   void N3Click();
   void N4Click();
   void T4Timer();
+  // Switches T4 on: the answer just chosen is a farewell.
+  void startClosingAnimation();
   // Switches T4 off. A closing animation that stops short of closing the
   // program gives the window back its place and size at once: shrunk, it
   // would hide the input line and the buttons.
@@ -216,6 +314,9 @@ class TForm1 : public ui::Form {
   void Cpu2Click();
   void Mystring1Click();
   void N13Click();
+  // A look command was chosen: the look is no longer the built-in one, and
+  // the defaults mark N13 loses its check.
+  void clearDefaultsMark();
 
   // Input aids (input_aids.cpp).
   void EnRusClick();
@@ -241,6 +342,9 @@ class TForm1 : public ui::Form {
   // utterances in the colour of ColorDialog3 and the font of FontDialog2.
   void showUserLine(const std::string& text);
   void showProgramLine(const std::string& text);
+  // The program says a line: the sound of MP5, the line in the program's
+  // style, and the line in the log after "CPU:".
+  void utter(const std::string& text);
 
   // Opens a secondary window the one way they all open: the poll stops and
   // the main window takes no input while the window is shown.

@@ -145,7 +145,7 @@ bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
   ++form.BranchDepth;
   form.BranchLine = index;
   if (hasFarewellMark(line))
-    form.T4.setEnabled(true);
+    form.startClosingAnimation();
   else
     form.stopClosingAnimation();
   return true;
@@ -300,9 +300,7 @@ bool loadRemarks(TForm1& form) {
 }
 
 void deliver(TForm1& form) {
-  form.MP5.play();
-  form.showProgramLine(form.ReplyText);
-  form.Log.append(texts::cpuPrefix() + form.ReplyText);
+  form.utter(form.ReplyText);
   form.application().setCursor(ui::Cursor::Default);
 
   const int remarkDraw = 1 + form.platform().random().below(3);
@@ -347,9 +345,7 @@ void TForm1::T9Timer() {
   if (RemarkDelay != T9.interval()) return;
   application().setCursor(ui::Cursor::Busy);
   const std::string remark(remarks.line(1 + platform().random().below(remarks.count() - 1)));
-  MP5.play();
-  showProgramLine(remark);
-  Log.append(texts::cpuPrefix() + remark);
+  utter(remark);
   application().setCursor(ui::Cursor::Default);
   RemarkDelay = 0;
   T9.setEnabled(false);
