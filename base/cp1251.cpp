@@ -78,8 +78,8 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes one UTF-8 character at `pos`, advancing it; nothing for a
-// malformed sequence (truncated, overlong, surrogate, beyond U+10FFFF).
+}  // namespace
+
 std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos]);
   if (lead < 0x80) {
@@ -108,8 +108,6 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos) {
   pos += length;
   return c;
 }
-
-}  // namespace
 
 char32_t codePointFromCp1251(char c) {
   const auto b = static_cast<unsigned char>(c);

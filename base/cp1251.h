@@ -3,6 +3,7 @@
 // so positions and lengths are byte counts. Conversion to and from UTF-8
 // happens only at the edges (the Qt layer, fixtures, the command-line tool).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ std::optional<std::string> tryUtf8ToCp1251(std::string_view utf8);
 // As above for texts known to be representable (source literals).
 // Throws std::invalid_argument naming the text otherwise.
 std::string utf8ToCp1251(std::string_view utf8);
+
+// The character of a UTF-8 text that starts at `pos`, moving `pos` past
+// it; nothing, with `pos` left where it was, when the bytes there are no
+// well-formed sequence (truncated, overlong, a surrogate, beyond U+10FFFF).
+// REQUIRES: pos < utf8.size().
+std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& pos);
 
 // The Windows-1251 form of one Unicode character, if it has one.
 std::optional<char> cp1251FromCodePoint(char32_t c);

@@ -79,6 +79,34 @@ TEST(Cp1251, Utf8Input) {
   EXPECT_EQ(utf8ToCp1251("Ёж"), "\xA8\xE6");
 }
 
+// One character from the middle of a text: the position moves past it, and
+// stays where it was on bytes that are no character.
+TEST(Cp1251, DecodesOneUtf8CharacterAtAPosition) {
+  static const struct Case {
+    const char* name;
+    const char* utf8;
+    std::optional<char32_t> character;
+    std::size_t length;
+  } cases[] = {
+      {"ASCII", "a", U'a', 1},
+      {"two bytes", "л", U'л', 2},
+      {"three bytes", "€", U'€', 3},
+      {"four bytes", "\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"truncated", "\xD0", std::nullopt, 0},
+      {"stray continuation byte", "\x80", std::nullopt, 0},
+      {"overlong", "\xC0\xAF", std::nullopt, 0},
+      {"surrogate", "\xED\xA0\x80", std::nullopt, 0},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::string("xy") + c.utf8 + "z";
+    std::size_t pos = 2;
+    EXPECT_EQ(decodeUtf8(text, pos), c.character);
+    EXPECT_EQ(pos, 2 + c.length);
+  }
+}
+
 TEST(Cp1251, CaseMapsOnlyRussianAndLatinLetters) {
   const std::string lower = utf8ToCp1251("абвгдеёжзийклмнопрстуфхцчшщъыьэюяabcdefghijklmnopqrstuvwxyz");
   const std::string upper = utf8ToCp1251("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯABCDEFGHIJKLMNOPQRSTUVWXYZ");

@@ -20,59 +20,18 @@
 
 namespace {
 
-struct DecodedCharacter {
-  char32_t codePoint;
-  std::size_t length;
-};
-
-// The first character of a non-empty UTF-8 text, or nothing when its bytes
-// are not a well-formed sequence (overlong forms and surrogates included).
-std::optional<DecodedCharacter> decodeFirst(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return DecodedCharacter{lead, 1};
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  char32_t smallest = 0;  // below it, the sequence is an overlong form
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    codePoint = lead & 0x1F;
-    smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    codePoint = lead & 0x0F;
-    smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    codePoint = lead & 0x07;
-    smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return DecodedCharacter{codePoint, length};
-}
-
 // Why the codec refused a line: its first character that has no
 // Windows-1251 form, or broken UTF-8.
 std::string refusalReason(std::string_view line) {
-  while (!line.empty()) {
-    const auto character = decodeFirst(line);
+  for (std::size_t pos = 0; pos < line.size();) {
+    const auto character = lormika::decodeUtf8(line, pos);
     if (!character) break;
-    if (!lormika::cp1251FromCodePoint(character->codePoint)) {
+    if (!lormika::cp1251FromCodePoint(*character)) {
       char text[64];
       std::snprintf(text, sizeof text, "character U+%04X has no Windows-1251 form",
-                    static_cast<unsigned>(character->codePoint));
+                    static_cast<unsigned>(*character));
       return text;
     }
-    line.remove_prefix(character->length);
   }
   return "invalid UTF-8";
 }
