@@ -1,8 +1,8 @@
-#include "base/cp1251.h"
 #include "chat/editor_dialog.h"
 #include "chat/main_window.h"
 #include "config/config_layout.h"
 #include "config/config_number.h"
+#include "config/style_text.h"
 
 namespace lormika::chat {
 
@@ -12,32 +12,12 @@ ui::Color colorAt(const ConfigList& config, const config::Setting& setting) {
   return static_cast<ui::Color>(config::parseNumber(config.valueAtRow(setting.row)));
 }
 
-// A style text compared upper-cased with the four forms the program knows;
-// any other text, "[fsUnderLine]" included, leaves the style as it was.
-void applyStyleText(std::string_view text, ui::FontStyle& style) {
-  static const struct Form {
-    const char* text;
-    ui::FontStyle style;
-  } forms[] = {
-      {"[]", {}},
-      {"[FSITALIC]", {false, true, false, false}},
-      {"[FSBOLD]", {true, false, false, false}},
-      {"[FSBOLD,FSITALIC]", {true, true, false, false}},
-  };
-  const std::string upper = upper1251(text);
-  for (const Form& form : forms) {
-    if (upper == form.text) {
-      style = form.style;
-      return;
-    }
-  }
-}
-
 void applyFontRows(const ConfigList& config, const config::Setting& name, const config::Setting& style,
                    ui::Font& font) {
   std::string family = config.valueAtRow(name.row);
   if (!family.empty()) font.name = std::move(family);
-  applyStyleText(config.valueAtRow(style.row), font.style);
+  // A text that names no style leaves the style as it was.
+  if (const auto read = config::styleFromText(config.valueAtRow(style.row))) font.style = *read;
 }
 
 const ui::Font kBuiltInFont{};

@@ -5,7 +5,7 @@
 
 #include "base/cp1251.h"
 #include "config/config_layout.h"
-#include "config_editor/style_text.h"
+#include "config/style_text.h"
 
 namespace lormika::config_editor {
 
@@ -184,7 +184,7 @@ void TForm1::SB6Click() {
       if (what == "Font") {
         Config.setValue(line->fontKey, FD.font.name);
       } else if (what == "Style") {
-        if (const auto text = styleText(FD.font.style)) Config.setValue(line->styleKey, *text);
+        if (const auto text = config::styleText(FD.font.style)) Config.setValue(line->styleKey, *text);
       } else if (what == "Size") {
         Config.setValue(line->sizeKey, std::to_string(FD.font.size));
       }

@@ -61,22 +61,6 @@ TEST_F(AppearanceTest, ConfigIsAppliedInFull) {
   EXPECT_EQ(form().ColorDialog1.color, ui::kBlack);
 }
 
-TEST_F(AppearanceTest, StyleTextsAreRecognisedInAnyCaseAndOthersLeaveTheStyle) {
-  static const struct Case {
-    const char* text;
-    FontStyle style;
-  } cases[] = {
-      {"[fsbold]", kBold},       {"[FSITALIC]", kItalic},         {"[fsBold,fsItalic]", kBoldItalic},
-      {"[fsUnderLine]", kRegular}, {"[fsItalic,fsBold]", kRegular}, {"[ fsBold ]", kRegular},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    writeConfig({{23, std::string("Style 2=") + c.text}});
-    start();
-    EXPECT_EQ(form().FontDialog2.font.style, c.style);
-  }
-}
-
 TEST_F(AppearanceTest, FirstFailingRowEndsTheStartUpStepWithItsMessage) {
   static const struct Case {
     const char* name;

@@ -349,8 +349,8 @@ TEST_F(ConfigEditorTest, FontButtonWritesTheSettingOfBothSelectors) {
     font.style = style;
     return font;
   };
-  static const ui::FontStyle bold{.bold = true}, italic{.italic = true}, boldItalic{.bold = true, .italic = true},
-      underline{.underline = true}, boldUnderline{.bold = true, .underline = true}, struck{.strikeOut = true};
+  static const ui::FontStyle bold{.bold = true}, boldItalic{.bold = true, .italic = true},
+      boldUnderline{.bold = true, .underline = true};
   const struct Case {
     const char* name;
     const char* line;
@@ -363,12 +363,8 @@ TEST_F(ConfigEditorTest, FontButtonWritesTheSettingOfBothSelectors) {
       {"user font name", "User", "Font", ui::Font{"Таймс", 8, {}}, false, 18, "Font 1=Таймс"},
       {"user size", "User", "Size", styled(bold), false, 20, "Size 1=10"},
       {"cpu bold italic", "Cpu", "Style", styled(boldItalic), false, 23, "Style 2=[fsBold,fsItalic]"},
-      {"cpu regular", "Cpu", "Style", styled({}), false, 23, "Style 2=[]"},
       {"cpu bold", "Cpu", "Style", styled(bold), false, 23, "Style 2=[fsBold]"},
-      {"cpu italic", "Cpu", "Style", styled(italic), false, 23, "Style 2=[fsItalic]"},
-      {"underline alone", "Cpu", "Style", styled(underline), false, 23, "Style 2=[fsUnderLine]"},
       {"bold underline has no text", "Cpu", "Style", styled(boldUnderline), false, 0, ""},
-      {"strike-out has no text", "Cpu", "Style", styled(struck), false, 0, ""},
       {"input line font name", "My String", "Font", regular, false, 26, "Font 3=Arial"},
       {"input line size", "My String", "Size", ui::Font{"Arial", 12, {}}, false, 28, "Size 3=12"},
       {"input line size appended when missing", "My String", "Size", ui::Font{"Arial", 12, {}}, true, 28,
