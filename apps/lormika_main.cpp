@@ -1,6 +1,8 @@
 // The chat program: its four windows on the Qt platform, with the current
 // directory as the working folder.
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <QApplication>
@@ -28,5 +30,12 @@ int main(int argc, char* argv[]) {
     application.showError(failure.what());
     return 1;
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Every file is saved as the program goes, so ending at once loses
+  // nothing, and never waits on a voice that is stuck in the speech daemon.
+  if (!platform.endSpeech()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

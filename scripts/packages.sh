@@ -1,11 +1,16 @@
 # Installs the Debian packages the project needs, when they are missing.
 # Usage: source this file, then `install_packages build` or `install_packages test`.
 
-# What building and running the programs needs.
-build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev fonts-dejavu-core qt6-translations-l10n)
-# What the tests, benchmarks, sanitizer and fuzz builds and the package checks need besides.
+# What building and running the programs needs (Qt Speech's CMake files need
+# qt6-declarative-dev as well).
+build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
+                fonts-dejavu-core qt6-translations-l10n)
+# What the tests, benchmarks, sanitizer and fuzz builds and the package checks need besides; the
+# Russian voice (the speech daemon, its espeak-ng module, Qt's plugin for it) and a sound server
+# with recording tools are for the test that listens to a spoken answer.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-rus
-               clang libclang-rt-14-dev dpkg-dev file appstream desktop-file-utils man-db)
+               clang libclang-rt-14-dev dpkg-dev file appstream desktop-file-utils man-db
+               qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox)
 
 install_packages() {
   local wanted=("${build_packages[@]}")

@@ -230,6 +230,11 @@ TEST_F(QtToolkitTest, MenuFollowsTheModelAndAClickRunsTheItem) {
   form.N1.setEnabled(false);
   EXPECT_EQ(item->text(), QStringLiteral("&Другой"));
   EXPECT_FALSE(entry->isEnabled());
+  // A hint shows on a disabled item too; the menu shows only hints set.
+  form.N2.setEnabled(false);
+  form.N2.setHint(cp("Установите пакет"));
+  EXPECT_EQ(item->toolTip(), QStringLiteral("Установите пакет"));
+  EXPECT_TRUE(entry->menu()->toolTipsVisible());
   const auto separators = entry->menu()->actions();
   ASSERT_EQ(separators.size(), 3);
   EXPECT_TRUE(separators[1]->isSeparator());

@@ -24,6 +24,12 @@ void MenuItem::setChecked(bool checked) {
   notify(Change::Checked);
 }
 
+void MenuItem::setHint(std::string hint) {
+  if (hint == hint_) return;
+  hint_ = std::move(hint);
+  notify(Change::Hint);
+}
+
 void MenuItem::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

@@ -27,6 +27,9 @@ class MenuItem : public Component {
   void setChecked(bool checked);
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Shown when the pointer rests on the item, disabled or not.
+  const std::string& hint() const { return hint_; }
+  void setHint(std::string hint);
   Shortcut shortcut() const { return shortcut_; }
 
   void click() { run(onClick); }
@@ -36,6 +39,7 @@ class MenuItem : public Component {
   MenuItem* parent_;
   std::vector<MenuItem*> items_;
   std::string caption_;
+  std::string hint_;
   Shortcut shortcut_;
   bool checked_ = false;
   bool enabled_ = true;

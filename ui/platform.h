@@ -1,8 +1,8 @@
 #pragma once
 // What the program needs from the machine it runs on: the working folder,
-// time, timers, randomness, sound, choosers, the error box, the mouse pointer
-// and the screen. QtPlatform gives the real ones; the TestPlatform of the
-// tests gives a virtual clock and scripted answers.
+// time, timers, randomness, sound, a voice, choosers, the error box, the
+// mouse pointer and the screen. QtPlatform gives the real ones; the
+// TestPlatform of the tests gives a virtual clock and scripted answers.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,7 @@ namespace lormika::ui {
 
 class Form;
 class SoundPlayer;
+class SpeechOutput;
 class Timer;
 
 class Platform {
@@ -41,6 +42,18 @@ class Platform {
   // file cannot be played.
   virtual void openSound(const SoundPlayer& player) = 0;
   virtual void playSound(const SoundPlayer& player) = 0;
+
+  // The voice of a speech output. prepareSpeech starts making it ready, off
+  // the window thread, and later reports voiceReady or voiceMissing to the
+  // output as an event of its own; false, and no report, when the platform
+  // has no voice at all. speak says a line, stopping the one being said, and
+  // reports linesEnded with the line's serial once it has been said or
+  // stopped. A platform without a voice has none of this.
+  virtual bool prepareSpeech(SpeechOutput&) { return false; }
+  virtual void speak(SpeechOutput&, int /*serial*/, const std::string& /*text*/) {}
+  virtual void stopSpeaking(SpeechOutput&) {}
+  // The output is gone: nothing more is reported to it.
+  virtual void speechRemoved(SpeechOutput&) {}
 
   // Modal choosers: the choice, or nothing when the user cancelled.
   virtual std::optional<Color> chooseColor(Color initial) = 0;

@@ -11,6 +11,7 @@
 #include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/sound_player.h"
+#include "ui/speech_output.h"
 
 namespace lormika::test {
 
@@ -70,6 +71,40 @@ void TestPlatform::openSound(const ui::SoundPlayer& player) {
 }
 
 void TestPlatform::playSound(const ui::SoundPlayer& player) { sounds.push_back(player.name()); }
+
+bool TestPlatform::prepareSpeech(ui::SpeechOutput& output) {
+  ++voiceRequests;
+  speech_ = &output;
+  return hasVoice;
+}
+
+void TestPlatform::speak(ui::SpeechOutput& output, int serial, const std::string& text) {
+  speech_ = &output;
+  lastSerial_ = serial;
+  spoken.push_back(utf(text));
+}
+
+void TestPlatform::speechRemoved(ui::SpeechOutput& output) {
+  if (speech_ == &output) speech_ = nullptr;
+}
+
+void TestPlatform::report(const std::function<void(ui::SpeechOutput&)>& what) {
+  if (speech_ == nullptr) throw std::logic_error("no speech output asked for the voice");
+  ui::SpeechOutput& output = *speech_;
+  output.application().handleEvent([&] { what(output); });
+}
+
+void TestPlatform::reportVoiceReady() {
+  report([](ui::SpeechOutput& output) { output.voiceReady(); });
+}
+
+void TestPlatform::reportVoiceMissing() {
+  report([](ui::SpeechOutput& output) { output.voiceMissing(); });
+}
+
+void TestPlatform::reportLinesEnded() {
+  report([serial = lastSerial_](ui::SpeechOutput& output) { output.linesEnded(serial); });
+}
 
 std::optional<ui::Color> TestPlatform::chooseColor(ui::Color initial) {
   colorRequests.push_back(initial);

@@ -1,11 +1,13 @@
 #pragma once
 // A platform for headless tests: a fresh temporary working folder, a virtual
 // clock whose advance() fires the due timers in time order, scripted random
-// draws and choosers, and records of error boxes, sounds and pointer changes.
+// draws and choosers, and records of error boxes, sounds, lines spoken and
+// pointer changes. Its voice answers only when a test makes it.
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +76,23 @@ class TestPlatform final : public ui::Platform {
   // Names of the players played, in order ("MP5").
   std::vector<std::string> sounds;
 
+  // The voice: with hasVoice false the platform has none at all. Otherwise
+  // it is ready, missing, or done with a line only when the test reports it.
+  bool prepareSpeech(ui::SpeechOutput& output) override;
+  void speak(ui::SpeechOutput& output, int serial, const std::string& text) override;
+  void stopSpeaking(ui::SpeechOutput&) override { ++speechStops; }
+  void speechRemoved(ui::SpeechOutput& output) override;
+  bool hasVoice = true;
+  int voiceRequests = 0;
+  // The lines handed to the voice, in order, as UTF-8.
+  std::vector<std::string> spoken;
+  int speechStops = 0;
+  // The voice's reports, each run as an event of its own.
+  void reportVoiceReady();
+  void reportVoiceMissing();
+  // Every line spoken so far has been said.
+  void reportLinesEnded();
+
   // Chooser answers, used in order; with none left a chooser is cancelled.
   std::deque<std::optional<ui::Color>> colorAnswers;
   std::deque<std::optional<ui::Font>> fontAnswers;
@@ -106,8 +125,12 @@ class TestPlatform final : public ui::Platform {
   bool quitRequested = false;
 
  private:
+  void report(const std::function<void(ui::SpeechOutput&)>& what);
+
   WorkingFolder folder_;
   ScriptedRandom random_;
+  ui::SpeechOutput* speech_ = nullptr;
+  int lastSerial_ = 0;
 };
 
 }  // namespace lormika::test

@@ -39,6 +39,7 @@ void MenuItemPeer::build(MenuItem& item, QMenuBar* bar, QMenu* menu,
     action = menu != nullptr ? menu->addSeparator() : bar->addSeparator();
   } else if (!item.items().empty()) {
     submenu = menu != nullptr ? menu->addMenu(QString()) : bar->addMenu(QString());
+    submenu->setToolTipsVisible(true);
     action = submenu->menuAction();
   } else {
     action = menu != nullptr ? menu->addAction(QString()) : bar->addAction(QString());
@@ -62,6 +63,7 @@ MenuItemPeer::MenuItemPeer(MenuItem& item, QAction* action) : item_(item), actio
   if (!item_.isSeparator()) applyCaption();
   applyChecked();
   applyEnabled();
+  applyHint();
 }
 
 void MenuItemPeer::changed(Change what) {
@@ -74,6 +76,9 @@ void MenuItemPeer::changed(Change what) {
       break;
     case Change::Enabled:
       applyEnabled();
+      break;
+    case Change::Hint:
+      applyHint();
       break;
     default:
       break;
@@ -95,6 +100,11 @@ void MenuItemPeer::applyChecked() {
 
 void MenuItemPeer::applyEnabled() {
   if (action_->isEnabled() != item_.enabled()) action_->setEnabled(item_.enabled());
+}
+
+void MenuItemPeer::applyHint() {
+  // A menu shows only a tool tip set on the action, never its caption.
+  action_->setToolTip(toQString(item_.hint()));
 }
 
 Shortcut shortcutOf(const QKeyEvent& event, int virtualKey) {

@@ -1,6 +1,6 @@
 #pragma once
 // The menu bar of a form, built from its MenuItem tree: captions with their
-// access keys, check marks, enabled states and separator lines. Shortcut
+// access keys, check marks, enabled states, hints and separator lines. Shortcut
 // keys are not Qt shortcuts: the form's window looks them up itself after
 // the message hook has seen the key (see shortcutItem), so that a separator
 // that carries a shortcut still works.
@@ -32,6 +32,7 @@ class MenuItemPeer : public QObject, public Peer {
   void applyCaption();
   void applyChecked();
   void applyEnabled();
+  void applyHint();
 
   MenuItem& item_;
   QAction* action_;

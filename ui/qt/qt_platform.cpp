@@ -17,6 +17,7 @@
 #include "ui/qt/font_chooser.h"
 #include "ui/qt/form_peer.h"
 #include "ui/sound_player.h"
+#include "ui/speech_output.h"
 #include "ui/timer.h"
 
 namespace lormika::ui::qt {
@@ -79,6 +80,49 @@ void QtPlatform::openSound(const SoundPlayer& player) {
 }
 
 void QtPlatform::playSound(const SoundPlayer& player) { sound_.play(folder_.resolve(player.fileName())); }
+
+bool QtPlatform::prepareSpeech(SpeechOutput& output) {
+  speech_ = &output;
+  voice_ = std::make_unique<SpeechVoice>([this](SpeechVoice::Report report, int serial) {
+    if (speech_ == nullptr) return;
+    SpeechOutput& speech = *speech_;
+    speech.application().handleEvent([&speech, report, serial] {
+      switch (report) {
+        case SpeechVoice::Report::Ready:
+          speech.voiceReady();
+          break;
+        case SpeechVoice::Report::Missing:
+          speech.voiceMissing();
+          break;
+        case SpeechVoice::Report::Ended:
+          speech.linesEnded(serial);
+          break;
+      }
+    });
+  });
+  return true;
+}
+
+void QtPlatform::speak(SpeechOutput&, int serial, const std::string& text) {
+  if (voice_) voice_->say(serial, toQString(text));
+}
+
+void QtPlatform::stopSpeaking(SpeechOutput&) {
+  if (voice_) voice_->stop();
+}
+
+void QtPlatform::speechRemoved(SpeechOutput& output) {
+  if (speech_ != &output) return;
+  speech_ = nullptr;
+  voice_.reset();
+}
+
+bool QtPlatform::endSpeech() {
+  speech_ = nullptr;
+  if (!voice_ || !voice_->finish()) return !voice_;
+  voice_.reset();
+  return true;
+}
 
 std::optional<Color> QtPlatform::chooseColor(Color initial) {
   const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent());

@@ -1,8 +1,8 @@
 #pragma once
 // The platform of the real programs: Qt windows for the forms, a QTimer per
-// timer, sounds through Qt Multimedia, the choosers and the error box as Qt
-// dialogs, the user's regional date and time formats, the screen's work
-// area. REQUIRES: a QApplication exists and outlives the platform, and the
+// timer, sounds through Qt Multimedia, a voice through Qt Speech, the
+// choosers and the error box as Qt dialogs, the user's regional date and
+// time formats, the screen's work area. REQUIRES: a QApplication exists and outlives the platform, and the
 // platform outlives the ui::Application that uses it.
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "base/working_folder.h"
 #include "ui/platform.h"
 #include "ui/qt/sound_output.h"
+#include "ui/qt/speech_voice.h"
 
 namespace lormika::ui::qt {
 
@@ -38,6 +39,16 @@ class QtPlatform final : public Platform {
   void openSound(const SoundPlayer& player) override;
   void playSound(const SoundPlayer& player) override;
 
+  bool prepareSpeech(SpeechOutput& output) override;
+  void speak(SpeechOutput& output, int serial, const std::string& text) override;
+  void stopSpeaking(SpeechOutput& output) override;
+  void speechRemoved(SpeechOutput& output) override;
+  // Ends the voice at the end of the program, waiting a moment at most.
+  // False when its thread is still busy (building the engine, or stuck in
+  // a speech daemon that hangs): the process must then end at once, with
+  // std::_Exit, so that no library is torn down under that thread.
+  bool endSpeech();
+
   std::optional<Color> chooseColor(Color initial) override;
   std::optional<Font> chooseFont(const Font& initial, const FontLimits& limits) override;
   void showError(const std::string& title, const std::string& message) override;
@@ -58,6 +69,9 @@ class QtPlatform final : public Platform {
   WorkingFolder folder_;
   StdRandom random_;
   SoundOutput sound_;
+  // The output the voice reports to; the voice is made on its first request.
+  SpeechOutput* speech_ = nullptr;
+  std::unique_ptr<SpeechVoice> voice_;
   std::map<Timer*, std::unique_ptr<QTimer>> timers_;
   // In creation order; the first is the main window, owner of the others.
   std::vector<std::unique_ptr<FormPeer>> forms_;

@@ -1,0 +1,58 @@
+#pragma once
+// The Qt platform's voice: QTextToSpeech with the speechd engine, its
+// Russian locale and a voice of that locale, on a thread of its own.
+// Building the engine takes seconds (it lists every voice the speech daemon
+// has), and any call into it may block for good when the daemon hangs, so
+// the window thread only ever queues work to that thread and hears back
+// through queued reports. Once the engine reports an error nothing more is
+// said. Ending the voice waits a moment at most; a thread still busy then
+// (building the engine, or stuck in the daemon) is left running, and the
+// process must then end without tearing down the libraries under it.
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+namespace lormika::ui::qt {
+
+class SpeechVoice {
+ public:
+  enum class Report {
+    Ready,    // the voice is ready to speak
+    Missing,  // there is no Russian voice, or the engine failed
+    Ended,    // every line up to the serial has been said or stopped
+  };
+  // Runs on the window thread, for each report, while the voice exists.
+  using Reporter = std::function<void(Report report, int serial)>;
+
+  // Starts the thread, which makes the voice ready.
+  // REQUIRES: a QCoreApplication exists; called on the window thread.
+  explicit SpeechVoice(Reporter reporter);
+  // Ends the voice, unless finish() has; a thread still running is left to
+  // the end of the process.
+  ~SpeechVoice();
+  SpeechVoice(const SpeechVoice&) = delete;
+  SpeechVoice& operator=(const SpeechVoice&) = delete;
+
+  // Says the line once the one being said has stopped.
+  void say(int serial, const QString& text);
+  void stop();
+
+  // Ends the thread and the engine on it, waiting a moment at most: true
+  // when the thread has ended, false when it is still busy. Nothing is
+  // reported or said afterwards.
+  bool finish();
+
+ private:
+  class Worker;
+
+  std::unique_ptr<QObject> receiver_;
+  std::unique_ptr<QThread> thread_;
+  Worker* worker_;
+  bool finishing_ = false;
+};
+
+}  // namespace lormika::ui::qt
