@@ -88,6 +88,7 @@ void TForm1::T2Timer() {
   RE1.append(ReplyText);
   Log.append(texts::cpuPrefix() + ReplyText);
   MP5.play();
+  sayAloud(ReplyText);
 }
 
 void TForm1::T10Timer() {

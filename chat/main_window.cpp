@@ -52,6 +52,7 @@ TForm1::TForm1(ui::Application& application)
       MP4(*this, "MP4", std::string(files::kIntroSound)),
       MP5(*this, "MP5", std::string(files::kAnswerSound)),
       MP6(*this, "MP6", std::string(files::kClosingSound)),
+      Voice(*this, "Voice"),
       N1(*this, "N1", nullptr, w("&Система")),
       N2(*this, "N2", &N1, w("&Новый диалог")),
       N23(*this, "N23", &N1, "-", Shortcut::F5),
@@ -81,6 +82,7 @@ TForm1::TForm1(ui::Application& application)
       N22(*this, "N22", &N25, w("&Вызвать виртуальную клавиатуру")),
       N24(*this, "N24", &N25, "Speed Word"),
       N40(*this, "N40", &N25, "&Full Screen"),
+      SpeakAloud(*this, "SpeakAloud", &N25, w("&Озвучивать ответы")),
       N14(*this, "N14", &N25, "-"),
       N37(*this, "N37", &N25, w("&Режим")),
       CpuUser1(*this, "CpuUser1", &N37, "&Cpu\\User"),
@@ -132,7 +134,12 @@ TForm1::TForm1(ui::Application& application)
 }
 
 void TForm1::connectHandlers() {
-  onCreate = [this] { FormCreate(); };
+  onCreate = [this] {
+    // The kept choices come first, and the start-up steps run whatever
+    // happens to them.
+    application().handleEvent([this] { restoreServiceChoices(); });
+    FormCreate();
+  };
   T1.onTimer = [this] { T1Timer(); };
   T2.onTimer = [this] { T2Timer(); };
   T3.onTimer = [this] { T3Timer(); };
@@ -172,6 +179,8 @@ void TForm1::connectHandlers() {
   CpuUser1.onClick = [this] { CpuUser1Click(); };
   Cpu31.onClick = [this] { Cpu31Click(); };
   N38.onClick = [this] { N38Click(); };
+  SpeakAloud.onClick = [this] { SpeakAloudClick(); };
+  Voice.onStateChange = [this] { VoiceStateChange(); };
   N12.onClick = [this] { N12Click(); };
 }
 
@@ -246,6 +255,7 @@ void TForm1::utter(const std::string& text) {
   MP5.play();
   showProgramLine(text);
   Log.append(texts::cpuPrefix() + text);
+  sayAloud(text);
 }
 
 void TForm1::showSecondary(ui::Form& window) {

@@ -25,6 +25,7 @@
 #include "ui/menu_item.h"
 #include "ui/rich_display.h"
 #include "ui/sound_player.h"
+#include "ui/speech_output.h"
 #include "ui/static_controls.h"
 #include "ui/status_bar.h"
 #include "ui/timer.h"
@@ -153,6 +154,9 @@ class TForm1 : public ui::Form {
   ui::SoundPlayer MP4;
   ui::SoundPlayer MP5;
   ui::SoundPlayer MP6;
+  // The voice that says the program's lines while SpeakAloud is checked
+  // (spoken_answers.cpp).
+  ui::SpeechOutput Voice;
 
   // Main menu, in menu order; an item stands under its menu:
   //   N1     "Система"
@@ -181,6 +185,8 @@ class TForm1 : public ui::Form {
   //     N22  the on-screen keyboard                              input_aids.cpp
   //     N24  Speed Word on and off                               input_aids.cpp
   //     N40  full screen and back                                dialogue_commands.cpp
+  //     SpeakAloud  answers spoken aloud, off at first,          spoken_answers.cpp
+  //          kept in Service.ini
   //     N14  a separator
   //     N37  the mode: CpuUser1 Cpu\User, Cpu31 Cpu\Cpu          autonomous_speech.cpp
   //     N38  the editor dialog                                   autonomous_speech.cpp
@@ -215,6 +221,7 @@ class TForm1 : public ui::Form {
   ui::MenuItem N22;
   ui::MenuItem N24;
   ui::MenuItem N40;
+  ui::MenuItem SpeakAloud;
   ui::MenuItem N14;
   ui::MenuItem N37;
   ui::MenuItem CpuUser1;
@@ -298,6 +305,15 @@ class TForm1 : public ui::Form {
   bool externalReadFailureShown = false;
   bool externalWriteFailureShown = false;
 
+  // Answers spoken aloud (spoken_answers.cpp).
+  // The choices of «Сервис» kept from the last run.
+  void restoreServiceChoices();
+  void SpeakAloudClick();
+  void VoiceStateChange();
+  // Every line the program says goes through here (utter, and the idle
+  // phrases of their own colour): it is spoken while SpeakAloud is checked.
+  void sayAloud(const std::string& line);
+
   // Appearance (appearance.cpp).
   // The look the controls have when Config.ini cannot be applied.
   void applyBuiltInLook();
@@ -343,7 +359,7 @@ class TForm1 : public ui::Form {
   void showUserLine(const std::string& text);
   void showProgramLine(const std::string& text);
   // The program says a line: the sound of MP5, the line in the program's
-  // style, and the line in the log after "CPU:".
+  // style, the line in the log after "CPU:", and the line aloud.
   void utter(const std::string& text);
 
   // Opens a secondary window the one way they all open: the poll stops and

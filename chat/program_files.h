@@ -51,6 +51,9 @@ inline constexpr std::string_view kClosingSound = "Sound\\Close.wav";
 inline constexpr std::string_view kAboutPicture = "Images\\Inform.bmp";
 inline constexpr std::string_view kHistory = "ReadMe.Txt";
 
+// The choices of «Сервис» kept from one run to the next (service_choices.h).
+inline constexpr std::string_view kServiceChoices = "Service.ini";
+
 // The external phrase file the editor dialog offers until the user names
 // another (Cpu\Cpu mode).
 inline constexpr std::string_view kInitialExternalFile = "D:\\Txt.Dat";

@@ -1,0 +1,50 @@
+#include "chat/service_choices.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "chat/program_files.h"
+#include "config/config_list.h"
+
+namespace lormika::chat {
+
+namespace {
+
+// The file's lines; none when there is no file yet.
+ConfigList storedLines(const WorkingFolder& folder) {
+  ConfigList lines;
+  if (std::filesystem::exists(folder.resolve(files::kServiceChoices))) lines.load(folder, files::kServiceChoices);
+  return lines;
+}
+
+// The first line whose key is `key`, ignoring letter case.
+std::optional<std::string> lineOf(const ConfigList& lines, std::string_view key) {
+  const std::string wanted = upper1251(key);
+  for (const std::string& line : lines.lines()) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos && upper1251(std::string_view(line).substr(0, equals)) == wanted) return line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool storedChoice(const WorkingFolder& folder, const ServiceChoice& choice) {
+  const std::optional<std::string> line = lineOf(storedLines(folder), choice.key);
+  if (!line) return choice.initial;
+  const std::string value = upper1251(std::string_view(*line).substr(line->find('=') + 1));
+  if (value == "YES") return true;
+  if (value == "NO") return false;
+  throw Failure(std::string(files::kServiceChoices) + ": '" + *line + "' is neither Yes nor No");
+}
+
+void storeChoice(const WorkingFolder& folder, const ServiceChoice& choice, bool value) {
+  ConfigList lines = storedLines(folder);
+  lines.setValue(choice.key, value ? "Yes" : "No");
+  lines.save(folder, files::kServiceChoices);
+}
+
+}  // namespace lormika::chat

@@ -1,0 +1,60 @@
+// Answers spoken aloud. While «Озвучивать ответы» is checked, every line the
+// program says (answers, delayed remarks, idle phrases, greetings) is also
+// given to the voice, each new line stopping the one being said; service
+// lines are not. The voice is asked for only once speech is wanted, so a
+// program that never speaks never starts the speech daemon. A machine
+// without a Russian voice, or whose voice is never heard, gets the item
+// disabled with a hint of what to do; the kept choice stays as the user
+// made it, so the next run tries again.
+
+#include "base/cp1251.h"
+#include "chat/main_window.h"
+#include "chat/service_choices.h"
+
+namespace lormika::chat {
+
+namespace {
+
+std::string w(std::string_view utf8) { return utf8ToCp1251(utf8); }
+
+}  // namespace
+
+void TForm1::restoreServiceChoices() {
+  if (!storedChoice(folder(), kSpeakAnswers)) return;
+  SpeakAloud.setChecked(true);
+  Voice.prepare();
+}
+
+void TForm1::SpeakAloudClick() {
+  const bool on = !SpeakAloud.checked();
+  SpeakAloud.setChecked(on);
+  if (on)
+    Voice.prepare();
+  else
+    Voice.stop();
+  storeChoice(folder(), kSpeakAnswers, on);
+}
+
+void TForm1::VoiceStateChange() {
+  using State = ui::SpeechOutput::State;
+  if (!Voice.givenUp()) return;
+  SpeakAloud.setChecked(false);
+  SpeakAloud.setEnabled(false);
+  if (Voice.state() == State::NoVoice) {
+    SpeakAloud.setCaption(w("&Озвучивать ответы (нет русского голоса)"));
+    SpeakAloud.setHint(
+        w("Установите пакеты speech-dispatcher-espeak-ng, speech-dispatcher и qt6-speech-speechd-plugin, "
+          "затем запустите программу снова."));
+  } else {
+    SpeakAloud.setCaption(w("&Озвучивать ответы (голос не слышен)"));
+    SpeakAloud.setHint(
+        w("Голос не закончил фразу за отведённое время: проверьте, что звуковой сервер (PulseAudio или "
+          "PipeWire) запущен, затем запустите программу снова."));
+  }
+}
+
+void TForm1::sayAloud(const std::string& line) {
+  if (SpeakAloud.checked()) Voice.say(line);
+}
+
+}  // namespace lormika::chat
