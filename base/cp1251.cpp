@@ -45,26 +45,6 @@ constexpr std::array<CodePointByte, 128> kHighHalfByCodePoint = [] {
   return sorted;
 }();
 
-struct CaseTables {
-  std::array<char, 256> upper;
-  std::array<char, 256> lower;
-};
-
-constexpr CaseTables kCase = [] {
-  CaseTables t{};
-  for (int b = 0; b < 256; ++b) {
-    t.upper[b] = t.lower[b] = static_cast<char>(b);
-  }
-  auto pair = [&t](int lowerByte, int upperByte) {
-    t.upper[lowerByte] = static_cast<char>(upperByte);
-    t.lower[upperByte] = static_cast<char>(lowerByte);
-  };
-  for (int b = 'a'; b <= 'z'; ++b) pair(b, b - 'a' + 'A');
-  for (int b = 0xE0; b <= 0xFF; ++b) pair(b, b - 0x20);  // а–я, А–Я
-  pair(0xB8, 0xA8);                                      // ё, Ё
-  return t;
-}();
-
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -152,9 +132,6 @@ std::string utf8ToCp1251(std::string_view utf8) {
   }
   return std::move(*converted);
 }
-
-char upper1251(char c) { return kCase.upper[static_cast<unsigned char>(c)]; }
-char lower1251(char c) { return kCase.lower[static_cast<unsigned char>(c)]; }
 
 std::string upper1251(std::string_view text) {
   std::string out(text);

@@ -3,6 +3,7 @@
 // so positions and lengths are byte counts. Conversion to and from UTF-8
 // happens only at the edges (the Qt layer, fixtures, the command-line tool).
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,13 +34,39 @@ std::optional<char> cp1251FromCodePoint(char32_t c);
 char32_t codePointFromCp1251(char c);
 
 // Upper case of the Russian locale: а–я to А–Я, ё to Ё, a–z to A–Z; every other
-// character unchanged. Lower case is its inverse.
-char upper1251(char c);
-char lower1251(char c);
+// character unchanged. Lower case is its inverse. One table load each, for
+// scans that fold every character of a large text.
+constexpr char upper1251(char c);
+constexpr char lower1251(char c);
 std::string upper1251(std::string_view text);
 std::string lower1251(std::string_view text);
 
 // True for а–я and ё.
 bool isLowerRussian(char c);
+
+namespace cp1251_tables {
+
+struct CaseTables {
+  std::array<char, 256> upper;
+  std::array<char, 256> lower;
+};
+
+inline constexpr CaseTables kCase = [] {
+  CaseTables t{};
+  for (int b = 0; b < 256; ++b) t.upper[b] = t.lower[b] = static_cast<char>(b);
+  auto pair = [&t](int lowerByte, int upperByte) {
+    t.upper[lowerByte] = static_cast<char>(upperByte);
+    t.lower[upperByte] = static_cast<char>(lowerByte);
+  };
+  for (int b = 'a'; b <= 'z'; ++b) pair(b, b - 'a' + 'A');
+  for (int b = 0xE0; b <= 0xFF; ++b) pair(b, b - 0x20);  // а–я, А–Я
+  pair(0xB8, 0xA8);                                      // ё, Ё
+  return t;
+}();
+
+}  // namespace cp1251_tables
+
+constexpr char upper1251(char c) { return cp1251_tables::kCase.upper[static_cast<unsigned char>(c)]; }
+constexpr char lower1251(char c) { return cp1251_tables::kCase.lower[static_cast<unsigned char>(c)]; }
 
 }  // namespace lormika
