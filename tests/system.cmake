@@ -10,7 +10,8 @@ add_lormika_test(full_disk DEPENDS lormika_chat_test_support lormika_process_sup
 add_lormika_test(bad_files DEPENDS lormika_chat_test_support lormika_process_support config_editor kb_tool)
 
 # Real windows under Xvfb, driven by xdotool; skipped (status 77) only where
-# there is no Xvfb. Screenshots go to ${CMAKE_BINARY_DIR}/artifacts.
+# there is no Xvfb, or no tool of the desktop the test is about. Screenshots
+# go to ${CMAKE_BINARY_DIR}/artifacts.
 if(LORMIKA_WITH_QT)
   function(add_window_test name)
     add_test(NAME window_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/${name}_test.sh ${ARGN})
@@ -28,6 +29,8 @@ if(LORMIKA_WITH_QT)
   # The two take turns by their timers alone, half a second apart; an answer
   # that other tests' disk writes delay by more than that breaks the turns.
   set_tests_properties(window_two_programs PROPERTIES RUN_SERIAL TRUE)
+  add_window_test(sound_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  set_tests_properties(window_sound_window PROPERTIES TIMEOUT 120)
   add_window_test(install ${CMAKE_BINARY_DIR})
   add_window_test(package ${CMAKE_BINARY_DIR})
 endif()

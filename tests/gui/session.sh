@@ -4,7 +4,8 @@
 # it, then call start_display.
 #
 # Exit status 77 tells CTest the test was skipped: only when there is no
-# Xvfb to run it on.
+# Xvfb to run it on, or no tool of the desktop a test is about (a window
+# manager, a Wayland compositor, a sound server).
 
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -43,10 +44,24 @@ fail() {
 # pattern; empty for none.
 unexpected_window=
 
+# Ends the test as skipped, saying why.
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# Skips the test unless every named tool is on the PATH.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || skip "no $tool on this machine (scripts/packages.sh installs it)"
+  done
+}
+
 # Starts Xvfb on a free display (it picks the number itself) and points the
 # programs at it.
 start_display() {
-  command -v Xvfb >/dev/null || { echo "SKIP: no Xvfb on this machine"; exit 77; }
+  command -v Xvfb >/dev/null || skip "no Xvfb on this machine"
   local tool
   for tool in xdotool import; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
@@ -264,3 +279,49 @@ open_service_menu() {
 other_window_is_not() { other_window_shown "$1" "$2" && [ "$(other_window "$1" "$2")" != "$3" ]; }
 # A menu and its submenu are open.
 two_menus_shown() { [ "$(program_windows "$1" | grep -cvx "$2")" -ge 2 ]; }
+
+# The sink of the test's own sound server; its monitor hears all it plays.
+sound_sink=testnull
+
+# Starts a sound server of the test's own, PulseAudio with one null sink,
+# and points the programs at it. Skips the test where PulseAudio or the
+# tools that record and measure its sound are missing.
+start_sound_server() {
+  require_tools pulseaudio pactl parecord sox
+  local runtime="$scratch/pulse"
+  mkdir -m 700 -p "$runtime"
+  export PULSE_RUNTIME_PATH="$runtime" PULSE_STATE_PATH="$runtime" PULSE_COOKIE="$runtime/cookie"
+  export PULSE_SERVER="unix:$runtime/native"
+  # A session bus that is not there: without one the daemon would start a
+  # bus of its own through the X display, and leave it running.
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus" pulseaudio --daemonize=no --system=false -n \
+    --exit-idle-time=-1 --use-pid-file=no -L "module-null-sink sink_name=$sound_sink" \
+    -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1 auth-cookie=$runtime/cookie" \
+    >"$scratch/sound-server.out" 2>&1 &
+  pids+=($!)
+  wait_until "the sound server to start" pactl info
+}
+
+# Records what the sound server plays into a WAV file, from the moment the
+# first sound data arrives until stop_recording. A short latency, so that
+# stopping loses no more than a twentieth of a second.
+start_recording() {
+  parecord --latency-msec=50 -d "$sound_sink.monitor" --file-format=wav "$1" &
+  recorder=$!
+  pids+=("$recorder")
+  wait_until "the recording to start" recording_has_data "$1"
+}
+recording_has_data() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt 44 ]; }
+stop_recording() {
+  kill -INT "$recorder"
+  wait "$recorder" || true
+}
+
+# A WAV file's RMS amplitude (0 for silence, about 0.1 for speech) and its
+# length in seconds, as "rms seconds". The length is that of the sound
+# data, not the wall time it was recorded in.
+sound_figures() {
+  sox "$1" -n stat 2>&1 | awk '
+    $1 == "Length" { seconds = $3 } $1 == "RMS" && $2 == "amplitude:" { rms = $3 }
+    END { print rms + 0, seconds + 0 }'
+}
