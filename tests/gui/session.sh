@@ -318,10 +318,12 @@ stop_recording() {
 }
 
 # A WAV file's RMS amplitude (0 for silence, about 0.1 for speech) and its
-# length in seconds, as "rms seconds". The length is that of the sound
-# data, not the wall time it was recorded in.
+# length in seconds, as "rms seconds"; 0 0 before any sound data. The
+# length is that of the sound data, not the wall time it was recorded in.
+# A recording still being written counts up to where it has got: its
+# header gives its length only at the end.
 sound_figures() {
-  sox "$1" -n stat 2>&1 | awk '
+  sox --ignore-length "$1" -n stat 2>&1 | awk '
     $1 == "Length" { seconds = $3 } $1 == "RMS" && $2 == "amplitude:" { rms = $3 }
     END { print rms + 0, seconds + 0 }'
 }

@@ -10,12 +10,10 @@
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
 
-for tool in pulseaudio parecord pactl sox speech-dispatcher; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/packages.sh installs it)"; exit 77; }
-done
+require_tools speech-dispatcher
 for package in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-    { echo "SKIP: $package is missing (scripts/packages.sh installs it)"; exit 77; }
+    skip "$package is missing (scripts/packages.sh installs it)"
 done
 
 start_display
@@ -35,18 +33,11 @@ end_speech_daemon() {
 }
 trap 'end_speech_daemon; cleanup' EXIT
 
-timeout 300 pulseaudio --daemonize=no --system=false -n --exit-idle-time=-1 \
-  -L "module-null-sink sink_name=testnull" -L module-native-protocol-unix >"$scratch/pulseaudio.out" 2>&1 &
-pids+=($!)
-wait_until "PulseAudio to start" pactl info
+start_sound_server
 recording="$scratch/rec.wav"
-timeout 300 parecord -d testnull.monitor --file-format=wav "$recording" &
-pids+=($!)
-# The recording is written as it goes; its header gives its length only
-# at the end.
-rms() { timeout 20 sox --ignore-length "$recording" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'; }
+start_recording "$recording"
+rms() { sound_figures "$recording" | awk '{ print $1 }'; }
 voiced() { awk -v rms="$(rms)" 'BEGIN { exit !(rms > 0.01) }'; }
-sleep 1
 
 folder="$(fresh_folder "$data")"
 printf 'Speak answers=Yes\r\n' >"$folder/Service.ini"
@@ -60,8 +51,6 @@ wait_for_focus "$window"
 wait_until "the display to be still" display_still "$window"
 voiced && fail "the recording holds sound before any answer (RMS $(rms))"
 silent_rms="$(rms)"
-# No samples at all when nothing has played yet.
-[[ "$silent_rms" =~ ^[0-9.]+$ ]] || silent_rms="none"
 
 say_in_window "$chat" "$window" "привет"
 wait_until "the answer to be heard" voiced
