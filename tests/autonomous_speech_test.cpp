@@ -314,7 +314,7 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
 
   // Enter after a failed read answers nothing and writes nothing.
   ASSERT_TRUE(form().Talk.enabled());
-  click(form().Talk);
+  pressKey(form(), {ui::kVkReturn});
   EXPECT_TRUE(userPhrases(log()).empty());
   EXPECT_FALSE(platform.exists("D:\\Txt.Dat"));
 
@@ -330,7 +330,7 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
   std::filesystem::remove(platform.root() / "talk.dat");
   platform.advance(15 * 20);
   EXPECT_EQ(platform.errors.size(), 3u);
-  click(form().Talk);
+  pressKey(form(), {ui::kVkReturn});
   EXPECT_TRUE(userPhrases(log()).empty());
   EXPECT_FALSE(platform.exists("talk.dat"));
 }
@@ -511,13 +511,13 @@ TEST_F(AutonomousSpeechTest, EnterModeAnswersOnlyOnEnter) {
   EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Один."});
   ASSERT_TRUE(form().Talk.enabled());
 
-  click(form().Talk);
+  pressKey(form(), {ui::kVkReturn});
   EXPECT_EQ(userPhrases(log()), std::vector<std::string>{"Один."});
   EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Два."});
 
   platform.writeLines("talk.dat", {"Три.", "второй абзац"});
   platform.advance(15);
-  click(form().Talk);
+  pressKey(form(), {ui::kVkReturn});
   EXPECT_EQ(userPhrases(log()), (std::vector<std::string>{"Один.", "Три."}));
   EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Один."});
   EXPECT_TRUE(platform.errors.empty());
@@ -536,8 +536,7 @@ TEST_F(AutonomousSpeechTest, EnterModeAnswersEveryPressAfterTheEditorWasReopened
   for (int press = 1; press <= 7; ++press) {
     SCOPED_TRACE(press);
     platform.advance(15 * press);
-    // Enter clicks the default button only while it is enabled.
-    if (form().Talk.enabled()) click(form().Talk);
+    pressKey(form(), {ui::kVkReturn});
     EXPECT_EQ(userPhrases(log()).size(), static_cast<std::size_t>(press));
   }
 }

@@ -237,7 +237,7 @@ TEST_P(WordCompletionTest, TakesAnyDictionary) {
   for (std::size_t length = 1; length <= typed.size(); ++length) {
     type(form().Input, utf(typed.substr(0, length)));
     platform.advance(15);
-    pressKey(app(), length % 3 ? ui::kVkDown : ui::kVkUp);
+    pressKey(form(), {length % 3 ? ui::kVkDown : ui::kVkUp});
     platform.advance(15);
   }
   if (form().N23.enabled()) choose(form().N23);

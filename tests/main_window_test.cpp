@@ -56,6 +56,31 @@ TEST_F(MainWindowTest, PollEnablesTheButtonsWithinOneTick) {
   EXPECT_TRUE(form().N3.enabled());
 }
 
+TEST_F(MainWindowTest, EnterAnswersOnlyWhileThePollHasEnabledTalk) {
+  static const struct Case {
+    const char* name;
+    const char* typed;
+    bool polled;
+    bool answered;
+  } cases[] = {
+      {"typed and polled", "привет", true, true},
+      {"typed, Talk still disabled from the empty line", "привет", false, false},
+      {"nothing typed", "", true, false},
+  };
+  startAndSettle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(form().Input, "");
+    platform.advance(15);
+    form().Log.clear();
+    type(form().Input, c.typed);
+    if (c.polled) platform.advance(15);
+    pressKey(form(), {ui::kVkReturn});
+    EXPECT_EQ(!log().empty(), c.answered);
+    EXPECT_EQ(form().Input.empty(), c.answered || !*c.typed);
+  }
+}
+
 // A Latin-layout ";", "@" or "^" is a Russian key typed in the wrong layout:
 // the line keeps it for the layout conversion, and the display stays usable.
 TEST_F(MainWindowTest, ReservedCharactersStayInTheInputAndTheDisplayStaysEnabled) {

@@ -76,7 +76,7 @@ class SpeedWordTest : public ChatFixture {
     platform.advance(15);
   }
   void press(int virtualKey) {
-    pressKey(app(), virtualKey);
+    pressKey(form(), {virtualKey});
     platform.advance(15);
   }
   std::string panel() { return utf(form().SB1.panelText(0)); }
@@ -236,7 +236,7 @@ TEST_F(SpeedWordTest, SwitchedOffTypingClicksButOffersNothing) {
   EXPECT_EQ(platform.sounds, std::vector<std::string>{"MP1"});
   EXPECT_FALSE(form().T11.enabled());
   EXPECT_EQ(panel(), "Загрузка окончена");
-  pressKey(app(), ui::kVkDown);
+  pressKey(form(), {ui::kVkDown});
   EXPECT_EQ(form().SpeedWordCursor, -1);
 }
 
@@ -266,7 +266,8 @@ TEST_F(SpeedWordTest, KeyInAnotherWindowLooksUpTheMainInput) {
   lookUp("при");
   choose(form().N22);
   ASSERT_TRUE(keyboard().visible());
-  press(ui::kVkDown);
+  pressKey(keyboard(), {ui::kVkDown});
+  platform.advance(15);
   EXPECT_EQ(panel(), "привязать");
 }
 
@@ -300,7 +301,7 @@ TEST_F(SpeedWordTest, EmptyDictionarySwitchesOnButNeverOffers) {
   switchOn();
   EXPECT_TRUE(form().N24.checked());
   lookUp("при");
-  pressKey(app(), ui::kVkDown);
+  pressKey(form(), {ui::kVkDown});
   EXPECT_EQ(form().SpeedWordCursor, -1);
   platform.advance(15);
   EXPECT_EQ(panel(), "[NONE]");

@@ -1,4 +1,6 @@
+#include <functional>
 #include <new>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/edit.h"
+#include "ui/menu_item.h"
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 
@@ -124,6 +127,72 @@ TEST_F(ToolkitTest, MessageHookSeesEachKeyAndClosingTheMainWindowEndsTheProgram)
   EXPECT_EQ(keys, (std::vector<int>{38, 40}));
   window.close();
   EXPECT_TRUE(platform.quitRequested);
+}
+
+// A window with a default button and shortcut keys on separators, as the
+// chat window has; each event it runs leaves its name in `ran`.
+struct KeyWindow : ui::Form {
+  explicit KeyWindow(ui::Application& application)
+      : Form(application, "KeyWindow", "keys"),
+        ok(*this, "ok", nullptr, ui::Button::Kind::Push, "OK"),
+        N1(*this, "N1", nullptr, "&File"),
+        N2(*this, "N2", &N1, "-", ui::Shortcut::F5),
+        N3(*this, "N3", &N1, "-", ui::Shortcut::CtrlZ) {
+    ok.setDefault(true);
+    ok.onClick = [this] { ran += "ok "; };
+    N2.onClick = [this] { ran += "F5 "; };
+    N3.onClick = [this] { ran += "undo "; };
+    application.setMessageHook([this](const ui::Message& message, bool& handled) {
+      ran += "hook ";
+      handled = hookConsumes && message.number == ui::kKeyDownMessage;
+    });
+  }
+  ui::Button ok;
+  ui::MenuItem N1;
+  ui::MenuItem N2;
+  ui::MenuItem N3;
+  std::string ran;
+  bool hookConsumes = false;
+};
+
+TEST_F(ToolkitTest, KeyGoesToTheHookThenAnEnabledShortcutThenEnterToAnEnabledDefaultButton) {
+  constexpr ui::KeyPress enter{ui::kVkReturn};
+  constexpr ui::KeyPress f5{ui::kVkF5};
+  static const struct Case {
+    const char* name;
+    std::function<void(KeyWindow&)> setUp;
+    ui::KeyPress key;
+    const char* ran;
+    bool taken;
+  } cases[] = {
+      {"Enter clicks the default button", nullptr, enter, "hook ok ", true},
+      {"Enter with Shift clicks it too", nullptr, {.virtualKey = ui::kVkReturn, .shift = true}, "hook ok ", true},
+      {"Enter while the default button is disabled", [](KeyWindow& w) { w.ok.setEnabled(false); }, enter, "hook ",
+       true},
+      {"Enter while the default button is hidden", [](KeyWindow& w) { w.ok.setVisible(false); }, enter, "hook ",
+       true},
+      {"F5 runs the separator that carries it", nullptr, f5, "hook F5 ", true},
+      {"Ctrl+Z", nullptr, {.virtualKey = 'Z', .control = true}, "hook undo ", true},
+      {"the shortcut of a disabled item goes on to the control", [](KeyWindow& w) { w.N2.setEnabled(false); }, f5,
+       "hook ", false},
+      {"Ctrl+Shift+Z is no shortcut", nullptr, {.virtualKey = 'Z', .shift = true, .control = true}, "hook ", false},
+      {"Shift+F5 is no shortcut", nullptr, {.virtualKey = ui::kVkF5, .shift = true}, "hook ", false},
+      {"a hook that takes the key keeps it from the menu", [](KeyWindow& w) { w.hookConsumes = true; }, f5, "hook ",
+       true},
+      {"and from the default button", [](KeyWindow& w) { w.hookConsumes = true; }, enter, "hook ", true},
+      {"a disabled window takes every key and runs nothing", [](KeyWindow& w) { w.setEnabled(false); }, enter, "",
+       true},
+      {"other keys go on to the control", nullptr, {ui::kVkDown}, "hook ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPlatform keyPlatform;
+    ui::Application keyApplication(keyPlatform, "Title");
+    auto& keys = keyApplication.createForm<KeyWindow>();
+    if (c.setUp) c.setUp(keys);
+    EXPECT_EQ(keys.keyPress(c.key), c.taken);
+    EXPECT_EQ(keys.ran, c.ran);
+  }
 }
 
 TEST_F(ToolkitTest, LastStatusPanelRunsToTheRightEdgeAndLendsRoomToALongText) {

@@ -63,10 +63,11 @@ int chat(const std::filesystem::path& folder, Streams streams) {
       streams.err << "line " << number << ": not valid UTF-8 or a character Windows-1251 cannot hold\n";
       continue;
     }
-    application.handleEvent([&] {
-      form.Input.setText(std::move(*phrase));
-      form.Speak.click();
-    });
+    application.handleEvent([&] { form.Input.setText(std::move(*phrase)); });
+    // Typing takes time: the controls' poll enables the default button for
+    // the line before its Enter.
+    platform.clock().advance(platform.clock().resolution);
+    form.keyPress({ui::kVkReturn});
     printer.printNew();
     platform.clock().advance(kPauseBetweenPhrases);
     printer.printNew();

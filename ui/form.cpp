@@ -3,10 +3,31 @@
 #include <algorithm>
 
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/menu_item.h"
 #include "ui/platform.h"
 
 namespace lormika::ui {
+
+namespace {
+
+MenuItem* findShortcut(const std::vector<MenuItem*>& items, Shortcut shortcut) {
+  for (MenuItem* item : items) {
+    if (item->shortcut() == shortcut) return item;
+    if (MenuItem* found = findShortcut(item->items(), shortcut)) return found;
+  }
+  return nullptr;
+}
+
+Button* defaultButton(const std::vector<Component*>& components) {
+  for (Component* component : components) {
+    auto* button = dynamic_cast<Button*>(component);
+    if (button != nullptr && button->isDefault()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 Form::Form(Application& application, std::string name, std::string caption)
     : application_(application), name_(std::move(name)), caption_(std::move(caption)) {}
@@ -77,6 +98,28 @@ void Form::setEnabled(bool enabled) {
 void Form::close() {
   hide();
   if (application_.mainForm() == this) application_.terminate();
+}
+
+bool Form::keyPress(const KeyPress& key) { return keyBeforeControl(key) || keyAfterControl(key); }
+
+bool Form::keyBeforeControl(const KeyPress& key) {
+  if (!enabled_) return true;
+  if (application_.keyDown(key.virtualKey)) return true;
+  const Shortcut shortcut = shortcutOf(key);
+  // Looked up here, not left to the window system's menu: a separator may
+  // carry a shortcut too.
+  MenuItem* item = shortcut != Shortcut::None ? findShortcut(menu_, shortcut) : nullptr;
+  if (item == nullptr || !item->enabled()) return false;
+  application_.handleEvent([item] { item->click(); });
+  return true;
+}
+
+bool Form::keyAfterControl(const KeyPress& key) {
+  if (key.virtualKey != kVkReturn) return false;
+  Button* button = defaultButton(components_);
+  if (button == nullptr) return false;
+  if (button->enabled() && button->visible()) application_.handleEvent([button] { button->click(); });
+  return true;
 }
 
 void Form::registerComponent(Component& component) { components_.push_back(&component); }

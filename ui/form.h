@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/handler.h"
+#include "ui/keys.h"
 #include "ui/peer.h"
 #include "ui/types.h"
 
@@ -72,6 +73,20 @@ class Form {
 
   // Closes the window; closing the main window ends the program.
   void close();
+
+  // A key pressed while the window is active passes three steps; the first
+  // that takes it ends its way (true when one did):
+  //  - keyBeforeControl: a disabled window takes every key and does nothing
+  //    with it, as it waits for a secondary one; the application's message
+  //    hook sees the key; an enabled menu item whose shortcut it is runs;
+  //  - the focused control's own handling, which only a window system has;
+  //  - keyAfterControl: Enter belongs to the default button and clicks it
+  //    while the button is enabled and visible.
+  // keyPress takes the key through both steps of the toolkit: a window
+  // whose controls take no keys themselves, as on the headless platforms.
+  bool keyPress(const KeyPress& key);
+  bool keyBeforeControl(const KeyPress& key);
+  bool keyAfterControl(const KeyPress& key);
 
   const std::vector<Component*>& components() const { return components_; }
   // The entries of the menu bar, in order.

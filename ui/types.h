@@ -62,10 +62,6 @@ enum class Cursor { Default, Busy, NoDrop, NotAllowed, Help, HandPoint };
 // Keyboard shortcuts of menu items.
 enum class Shortcut { None, F5, CtrlZ, CtrlS };
 
-// Virtual-key codes the program looks at.
-inline constexpr int kVkUp = 38;
-inline constexpr int kVkDown = 40;
-
 // What changed in a component, for its peer.
 enum class Change {
   Text,

@@ -57,7 +57,8 @@ void ChatFixture::startAndSettle() {
 
 void ChatFixture::say(std::string_view utf8Phrase) {
   type(form().Input, utf8Phrase);
-  click(form().Talk);
+  if (form().T1.enabled()) app().handleEvent([this] { form().T1.fire(); });
+  pressKey(form(), {ui::kVkReturn});
 }
 
 std::vector<std::string> ChatFixture::display() const {

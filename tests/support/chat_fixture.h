@@ -39,7 +39,10 @@ class ChatFixture : public ::testing::Test {
   // the first word lookup, the statistics).
   void startAndSettle();
 
-  // Types the phrase into the input line and presses Enter.
+  // Types the phrase into the input line and presses Enter. Between the two
+  // the controls' poll (T1) looks once, as it does between any two keys a
+  // user presses: it enables the default button for a line that holds
+  // text. The clock stands still, so the other timers see no time pass.
   void say(std::string_view utf8Phrase);
   // The display's lines and the dialogue log, as UTF-8.
   std::vector<std::string> display() const;

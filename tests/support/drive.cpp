@@ -27,6 +27,6 @@ void type(ui::SpinEdit& spin, std::string_view utf8) {
   spin.application().handleEvent([&spin, &text] { spin.setText(text); });
 }
 
-void pressKey(ui::Application& application, int virtualKey) { application.keyDown(virtualKey); }
+void pressKey(ui::Form& form, const ui::KeyPress& key) { form.keyPress(key); }
 
 }  // namespace lormika::test

@@ -6,6 +6,7 @@
 
 #include "ui/button.h"
 #include "ui/edit.h"
+#include "ui/form.h"
 #include "ui/menu_item.h"
 
 namespace lormika::test {
@@ -17,6 +18,7 @@ void choose(ui::MenuItem& item);
 // Replaces the text of the field as typing would (UTF-8 text).
 void type(ui::Edit& edit, std::string_view utf8);
 void type(ui::SpinEdit& spin, std::string_view utf8);
-void pressKey(ui::Application& application, int virtualKey);
+// Presses a key in the window, through the form's key steps.
+void pressKey(ui::Form& form, const ui::KeyPress& key);
 
 }  // namespace lormika::test

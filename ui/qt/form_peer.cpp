@@ -29,7 +29,8 @@ class FormWindow : public QWidget {
   using QWidget::create;
 
   std::function<void()> onClose;
-  std::function<bool()> onEnter;
+  // A key the focused control left; true when the form took it.
+  std::function<bool(const QKeyEvent&)> onKeyLeft;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -39,8 +40,7 @@ class FormWindow : public QWidget {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && onEnter && onEnter()) {
+    if (onKeyLeft && onKeyLeft(*event)) {
       event->accept();
       return;
     }
@@ -77,14 +77,6 @@ bool isInput(const QEvent& event) {
   }
 }
 
-Button* defaultButton(const Form& form) {
-  for (Component* component : form.components()) {
-    auto* button = dynamic_cast<Button*>(component);
-    if (button != nullptr && button->isDefault()) return button;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 FormPeer::FormPeer(Form& form, QWidget* owner)
@@ -106,7 +98,7 @@ FormPeer::FormPeer(Form& form, QWidget* owner)
   applyColor();
   applyGeometry();
   window_->onClose = [this] { systemClose(); };
-  window_->onEnter = [this] { return pressEnter(); };
+  window_->onKeyLeft = [this](const QKeyEvent& key) { return form_.keyAfterControl(keyPressOf(key)); };
   // The key hook watches the window object itself: a key press reaches it
   // once, before Qt hands it to the focus widget and its parents.
   window_->create();
@@ -119,7 +111,7 @@ FormPeer::FormPeer(Form& form, QWidget* owner)
 
 FormPeer::~FormPeer() {
   window_->onClose = nullptr;
-  window_->onEnter = nullptr;
+  window_->onKeyLeft = nullptr;
 }
 
 QWidget* FormPeer::window() const { return window_.get(); }
@@ -262,13 +254,6 @@ void FormPeer::systemClose() {
   });
 }
 
-bool FormPeer::pressEnter() {
-  Button* button = defaultButton(form_);
-  if (button == nullptr) return false;
-  if (button->enabled() && button->visible()) form_.application().handleEvent([button] { button->click(); });
-  return true;
-}
-
 void FormPeer::applyEnabled() {
   // The menu's access keys reach the menu bar without passing the window.
   if (menuBar_ != nullptr && menuBar_->isEnabled() != form_.enabled()) menuBar_->setEnabled(form_.enabled());
@@ -276,15 +261,9 @@ void FormPeer::applyEnabled() {
 
 bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_->windowHandle()) return false;
-  if (!form_.enabled()) return isInput(*event);
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto& key = static_cast<const QKeyEvent&>(*event);
-  const int virtualKey = virtualKeyOf(key);
-  if (form_.application().keyDown(virtualKey)) return true;
-  MenuItem* item = shortcutItem(form_, shortcutOf(key, virtualKey));
-  if (item == nullptr || !item->enabled()) return false;
-  form_.application().handleEvent([item] { item->click(); });
-  return true;
+  if (event->type() == QEvent::KeyPress)
+    return form_.keyBeforeControl(keyPressOf(static_cast<const QKeyEvent&>(*event)));
+  return !form_.enabled() && isInput(*event);
 }
 
 }  // namespace lormika::ui::qt

@@ -3,10 +3,9 @@
 // size top-level widget: the menu bar on top, the client area below it in
 // the model's client size, placed where the model's outer bounds put the
 // frame. Input reaches the model as a test would make it:
-//  - a key press at the window goes first to the message hook (once per
-//    press), then to the menu's shortcut keys, then to the focused control;
-//  - Enter that no control took clicks the form's default button when that
-//    button is enabled;
+//  - a key press at the window goes to the form's key steps: the hook and
+//    the shortcuts before the focused control sees it, the default button
+//    after the control left it (Form::keyBeforeControl, keyAfterControl);
 //  - closing by the window system runs the form's onSystemClose, or closes
 //    the form (which ends the program for the main window);
 //  - a disabled form takes no input but keeps its look, as a window that
@@ -54,7 +53,6 @@ class FormPeer : public QObject, public Peer {
   void applyEnabled();
   void applyColor();
   void systemClose();
-  bool pressEnter();
 
   Form& form_;
   std::unique_ptr<FormWindow> window_;

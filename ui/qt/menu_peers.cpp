@@ -21,14 +21,6 @@ QString shortcutText(Shortcut shortcut) {
   return {};
 }
 
-MenuItem* findShortcut(const std::vector<MenuItem*>& items, Shortcut shortcut) {
-  for (MenuItem* item : items) {
-    if (item->shortcut() == shortcut) return item;
-    if (MenuItem* found = findShortcut(item->items(), shortcut)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void MenuItemPeer::build(MenuItem& item, QMenuBar* bar, QMenu* menu,
@@ -105,20 +97,6 @@ void MenuItemPeer::applyEnabled() {
 void MenuItemPeer::applyHint() {
   // A menu shows only a tool tip set on the action, never its caption.
   action_->setToolTip(toQString(item_.hint()));
-}
-
-Shortcut shortcutOf(const QKeyEvent& event, int virtualKey) {
-  const Qt::KeyboardModifiers modifiers =
-      event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if (modifiers == Qt::NoModifier && virtualKey == 116) return Shortcut::F5;
-  if (modifiers == Qt::ControlModifier && virtualKey == 'Z') return Shortcut::CtrlZ;
-  if (modifiers == Qt::ControlModifier && virtualKey == 'S') return Shortcut::CtrlS;
-  return Shortcut::None;
-}
-
-MenuItem* shortcutItem(const Form& form, Shortcut shortcut) {
-  if (shortcut == Shortcut::None) return nullptr;
-  return findShortcut(form.menu(), shortcut);
 }
 
 }  // namespace lormika::ui::qt

@@ -1,19 +1,16 @@
 #pragma once
 // The menu bar of a form, built from its MenuItem tree: captions with their
-// access keys, check marks, enabled states, hints and separator lines. Shortcut
-// keys are not Qt shortcuts: the form's window looks them up itself after
-// the message hook has seen the key (see shortcutItem), so that a separator
-// that carries a shortcut still works.
+// access keys, check marks, enabled states, hints and separator lines.
+// Shortcut keys are shown but are not Qt shortcuts: the form takes them
+// itself, after the message hook has seen the key (Form::keyBeforeControl).
 
 #include <memory>
 #include <vector>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/form.h"
 #include "ui/menu_item.h"
 #include "ui/peer.h"
 
@@ -37,10 +34,5 @@ class MenuItemPeer : public QObject, public Peer {
   MenuItem& item_;
   QAction* action_;
 };
-
-// The shortcut a key press stands for, given its virtual-key code.
-Shortcut shortcutOf(const QKeyEvent& event, int virtualKey);
-// The first item of the form's menu that carries the shortcut, or nullptr.
-MenuItem* shortcutItem(const Form& form, Shortcut shortcut);
 
 }  // namespace lormika::ui::qt

@@ -118,4 +118,10 @@ int virtualKeyOf(const QKeyEvent& event) {
   return virtualKeyOf(key);
 }
 
+KeyPress keyPressOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  return {virtualKeyOf(event), modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+          modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::MetaModifier)};
+}
+
 }  // namespace lormika::ui::qt

@@ -6,9 +6,13 @@
 
 #include <QKeyEvent>
 
+#include "ui/keys.h"
+
 namespace lormika::ui::qt {
 
 int virtualKeyOf(const QKeyEvent& event);
 int virtualKeyOf(int qtKey);
+// The press with its virtual key and the modifiers held.
+KeyPress keyPressOf(const QKeyEvent& event);
 
 }  // namespace lormika::ui::qt
