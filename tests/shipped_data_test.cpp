@@ -63,8 +63,9 @@ TEST_F(ShippedDataTest, KnowledgeBasePassesTheCheck) {
   std::vector<std::string> lines;
   for (const auto& line : platform.readLines("Base\\Words.Dat")) lines.push_back(cp(line));
   ASSERT_GE(lines.size(), 801u);
+  // Warnings too: every answer that asks the user has lines for the reply.
   for (const auto& problem : tools::checkKnowledgeBase(lines))
-    if (problem.severity == tools::Severity::Error) ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
+    ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
 }
 
 TEST_F(ShippedDataTest, ConversationGreetsFollowsABranchAndSaysGoodbye) {
@@ -159,6 +160,10 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       {{"тебя как зовут", "ТЕБЯ КАК ЗОВУТ"}, {"коля", "_КОЛЯ"}},
       {{"сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"}, {"20", "_2"}, {"учусь", "__УЧУСЬ"}, {"в МГУ", "___МГУ"},
        {"на программиста", "____ПРОГРАММ"}, {"на c++", "_____C++"}},
+      {{"любимая еда", "ЛЮБИМАЯ ЕДА"}, {"пельмени", "_ПЕЛЬМЕН"}},
+      {{"у меня есть дети", "У МЕНЯ ЕСТЬ ДЕТИ"}, {"двое", "_ДВОЕ"}},
+      {{"я скучаю", "Я СКУЧАЮ"}, {"по маме", "_МАМ"}},
+      {{"турция", "ТУРЦИ"}, {"ещё нет, но мечтаю", "_МЕЧТАЮ"}},
       {{"как дела", "КАК ДЕЛА"}, {"хорошо", "_ХОРОШО"}, {"учёба", "__УЧЁБ"}, {"программирование", "___ПРОГРАММ"},
        {"на питоне", "____ПИТОН"}},
   };
