@@ -4,6 +4,7 @@
 #include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
 #include "chat/program_files.h"
+#include "chat/service_choices.h"
 #include "config/config_layout.h"
 #include "chat/texts.h"
 #include "chat/word_lists.h"
@@ -83,6 +84,7 @@ TForm1::TForm1(ui::Application& application)
       N24(*this, "N24", &N25, "Speed Word"),
       N40(*this, "N40", &N25, "&Full Screen"),
       SpeakAloud(*this, "SpeakAloud", &N25, w("&Озвучивать ответы")),
+      LatinLayout(*this, "LatinLayout", &N25, w("Понимать фразы в &латинской раскладке")),
       N14(*this, "N14", &N25, "-"),
       N37(*this, "N37", &N25, w("&Режим")),
       CpuUser1(*this, "CpuUser1", &N37, "&Cpu\\User"),
@@ -123,6 +125,7 @@ TForm1::TForm1(ui::Application& application)
 
   N13.setChecked(true);
   CpuUser1.setChecked(true);
+  LatinLayout.setChecked(kLatinLayoutPhrases.initial);
   FontDialog3.limits = {8, 8};
   applyBuiltInLook();
 
@@ -135,9 +138,10 @@ TForm1::TForm1(ui::Application& application)
 
 void TForm1::connectHandlers() {
   onCreate = [this] {
-    // The kept choices come first, and the start-up steps run whatever
-    // happens to them.
-    application().handleEvent([this] { restoreServiceChoices(); });
+    // The kept choices come first, each on its own, and the start-up steps
+    // run whatever happens to them.
+    application().handleEvent([this] { restoreSpeakAloud(); });
+    application().handleEvent([this] { restoreLatinLayout(); });
     FormCreate();
   };
   T1.onTimer = [this] { T1Timer(); };
@@ -180,6 +184,7 @@ void TForm1::connectHandlers() {
   Cpu31.onClick = [this] { Cpu31Click(); };
   N38.onClick = [this] { N38Click(); };
   SpeakAloud.onClick = [this] { SpeakAloudClick(); };
+  LatinLayout.onClick = [this] { LatinLayoutClick(); };
   Voice.onStateChange = [this] { VoiceStateChange(); };
   N12.onClick = [this] { N12Click(); };
 }

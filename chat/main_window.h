@@ -187,6 +187,8 @@ class TForm1 : public ui::Form {
   //     N40  full screen and back                                dialogue_commands.cpp
   //     SpeakAloud  answers spoken aloud, off at first,          spoken_answers.cpp
   //          kept in Service.ini
+  //     LatinLayout  phrases typed in the Latin layout           latin_phrases.cpp
+  //          understood, on at first, kept in Service.ini
   //     N14  a separator
   //     N37  the mode: CpuUser1 Cpu\User, Cpu31 Cpu\Cpu          autonomous_speech.cpp
   //     N38  the editor dialog                                   autonomous_speech.cpp
@@ -222,6 +224,7 @@ class TForm1 : public ui::Form {
   ui::MenuItem N24;
   ui::MenuItem N40;
   ui::MenuItem SpeakAloud;
+  ui::MenuItem LatinLayout;
   ui::MenuItem N14;
   ui::MenuItem N37;
   ui::MenuItem CpuUser1;
@@ -306,13 +309,21 @@ class TForm1 : public ui::Form {
   bool externalWriteFailureShown = false;
 
   // Answers spoken aloud (spoken_answers.cpp).
-  // The choices of «Сервис» kept from the last run.
-  void restoreServiceChoices();
+  // The choice kept from the last run.
+  void restoreSpeakAloud();
   void SpeakAloudClick();
   void VoiceStateChange();
   // Every line the program says goes through here (utter, and the idle
   // phrases of their own colour): it is spoken while SpeakAloud is checked.
   void sayAloud(const std::string& line);
+
+  // Phrases typed in the Latin layout (latin_phrases.cpp).
+  void restoreLatinLayout();
+  void LatinLayoutClick();
+  // A phrase typed into the input line as SpeakClick takes it: the Russian
+  // phrase meant when it was typed in the Latin layout (layout_guess.h) and
+  // LatinLayout is checked, otherwise as typed.
+  std::string phraseAsMeant(std::string typed);
 
   // Appearance (appearance.cpp).
   // The look the controls have when Config.ini cannot be applied.

@@ -322,7 +322,10 @@ void deliver(TForm1& form) {
 }  // namespace
 
 void TForm1::SpeakClick() {
-  std::string phrase = guardedPhrase(cpuCpuMode() ? LoadtxtCpuCpu.line(0) : std::string_view(Input.text()));
+  // The guard comes last: a phrase typed in the Latin layout holds ";" and
+  // "@" for letters until it is taken as meant.
+  std::string phrase =
+      guardedPhrase(cpuCpuMode() ? std::string(LoadtxtCpuCpu.line(0)) : phraseAsMeant(Input.text()));
   // An empty external phrase file, or one of reserved characters only,
   // gives nothing to answer; the input line then keeps what was typed.
   if (phrase.empty()) return;

@@ -16,6 +16,7 @@ struct ServiceChoice {
 };
 
 inline constexpr ServiceChoice kSpeakAnswers{"Speak answers", false};
+inline constexpr ServiceChoice kLatinLayoutPhrases{"Understand Latin layout", true};
 
 // Throws a Failure naming the line when the stored value is neither Yes nor
 // No (in any letter case), and cannotOpenFile when the file exists but

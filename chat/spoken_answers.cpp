@@ -19,7 +19,7 @@ std::string w(std::string_view utf8) { return utf8ToCp1251(utf8); }
 
 }  // namespace
 
-void TForm1::restoreServiceChoices() {
+void TForm1::restoreSpeakAloud() {
   if (!storedChoice(folder(), kSpeakAnswers)) return;
   SpeakAloud.setChecked(true);
   Voice.prepare();

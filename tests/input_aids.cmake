@@ -2,3 +2,4 @@
 add_lormika_test(layout_conversion DEPENDS lormika_chat_test_support)
 add_lormika_test(speed_word DEPENDS lormika_chat_test_support)
 add_lormika_test(virtual_keyboard DEPENDS lormika_chat_test_support)
+add_lormika_test(latin_phrases DEPENDS lormika_chat_test_support)
