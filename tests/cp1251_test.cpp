@@ -5,6 +5,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "base/cp1251_literal.h"
 
 namespace lormika {
 namespace {
@@ -132,6 +135,29 @@ TEST(Cp1251, IsLowerRussianHoldsForExactlyAToYaAndYo) {
     const char c = static_cast<char>(b);
     EXPECT_EQ(isLowerRussian(c), russian.find(c) != std::string::npos);
   }
+}
+
+// The code page's bytes 0x80 to 0xFF, written as the characters they hold.
+constexpr std::string_view kHighHalfLiteral =
+    "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\u0098™љ›њќћџ"
+    "\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"
+    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+    "абвгдежзийклмнопрстуфхцчшщъыьэюя"_cp1251;
+static_assert(kHighHalfLiteral.size() == 128);
+static_assert(""_cp1251.view().empty());
+static_assert(" ~Hi, 1!"_cp1251.view() == " ~Hi, 1!");
+
+TEST(Cp1251Literal, HoldsTheByteOfEveryCharacterOfTheCodePage) {
+  std::string highHalf;
+  for (int b = 0x80; b < 0x100; ++b) highHalf += static_cast<char>(b);
+  EXPECT_EQ(kHighHalfLiteral, highHalf);
+}
+
+TEST(Cp1251Literal, ReadsAsAViewOrAString) {
+  constexpr std::string_view view = "Ёлка №1 — «да»"_cp1251;
+  const std::string text = "Ёлка №1 — «да»"_cp1251;
+  EXPECT_EQ(view, "\xA8\xEB\xEA\xE0 \xB9" "1 \x97 \xAB\xE4\xE0\xBB");
+  EXPECT_EQ(text, view);
 }
 
 }  // namespace
