@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include "base/cp1251.h"
 #include "base/file_io.h"
 #include "config_editor/editor_program.h"
 #include "ui/application.h"
@@ -20,7 +19,7 @@ int main(int argc, char* argv[]) {
   ignoreFileSizeLimitSignal();
   ui::qt::QtProgram qtProgram(argc, argv);
   ui::qt::QtPlatform platform(std::filesystem::current_path());
-  ui::Application application(platform, utf8ToCp1251(config_editor::applicationTitleUtf8()));
+  ui::Application application(platform, config_editor::applicationTitle());
   // A Config.ini that cannot be read or written is reported by the window's
   // creation step; the window opens anyway.
   config_editor::createConfigEditor(application);

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include "base/cp1251.h"
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "chat/chat_program.h"
@@ -22,7 +21,7 @@ int main(int argc, char* argv[]) {
   ignoreFileSizeLimitSignal();
   ui::qt::QtProgram qtProgram(argc, argv);
   ui::qt::QtPlatform platform(std::filesystem::current_path());
-  ui::Application application(platform, utf8ToCp1251(chat::applicationTitleUtf8()));
+  ui::Application application(platform, chat::applicationTitle());
   try {
     chat::createChatProgram(application);
   } catch (const Failure& failure) {

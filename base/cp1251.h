@@ -20,8 +20,9 @@ std::string cp1251ToUtf8(std::string_view cp1251);
 // valid UTF-8 or holds a character that the code page cannot hold.
 std::optional<std::string> tryUtf8ToCp1251(std::string_view utf8);
 
-// As above for texts known to be representable (source literals).
-// Throws std::invalid_argument naming the text otherwise.
+// As above for texts known to be representable (test fixtures; a fixed
+// text of the programs is a literal, cp1251_literal.h). Throws
+// std::invalid_argument naming the text otherwise.
 std::string utf8ToCp1251(std::string_view utf8);
 
 // The character of a UTF-8 text that starts at `pos`, moving `pos` past

@@ -25,6 +25,14 @@ class Cp1251Literal {
   constexpr operator std::string_view() const { return bytes_; }
   operator std::string() const { return std::string(bytes_); }
 
+  // Joined with text made at run time, as a std::string would be.
+  friend std::string operator+(Cp1251Literal literal, std::string_view text) {
+    std::string joined(literal.bytes_);
+    joined += text;
+    return joined;
+  }
+  friend std::string operator+(std::string text, Cp1251Literal literal) { return text += literal.bytes_; }
+
  private:
   std::string_view bytes_;
 };

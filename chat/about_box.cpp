@@ -1,6 +1,6 @@
 #include "chat/about_box.h"
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "base/line_buffer.h"
@@ -20,13 +20,13 @@ ui::Font labelFont() {
 }  // namespace
 
 TForm3::TForm3(ui::Application& application, TForm1& main)
-    : Form(application, "Form3", utf8ToCp1251("О программе")),
+    : Form(application, "Form3", "О программе"_cp1251),
       Form1(main),
       TabControl1(*this, "TabControl1"),
       Inform(*this, "Inform", &TabControl1),
-      Label1(*this, "Label1", &TabControl1, utf8ToCp1251("ВЕРСИЯ: 2.4.5.")),
-      Button1(*this, "Button1", &TabControl1, ui::Button::Kind::Push, utf8ToCp1251("История")),
-      Button2(*this, "Button2", &TabControl1, ui::Button::Kind::Push, utf8ToCp1251("Закрыть")),
+      Label1(*this, "Label1", &TabControl1, "ВЕРСИЯ: 2.4.5."_cp1251),
+      Button1(*this, "Button1", &TabControl1, ui::Button::Kind::Push, "История"_cp1251),
+      Button2(*this, "Button2", &TabControl1, ui::Button::Kind::Push, "Закрыть"_cp1251),
       TabControl2(*this, "TabControl2"),
       Memo1(*this, "Memo1", &TabControl2) {
   hasSystemMenu = false;

@@ -1,4 +1,4 @@
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "base/failure.h"
 #include "chat/editor_dialog.h"
 #include "chat/main_window.h"
@@ -11,22 +11,22 @@ namespace lormika::chat {
 namespace {
 
 const std::string& cpuUserPanel() {
-  static const std::string text = utf8ToCp1251("Режим Cpu\\User");
+  static const std::string text = "Режим Cpu\\User"_cp1251;
   return text;
 }
 
 const std::string& cpuCpuPanel() {
-  static const std::string text = utf8ToCp1251("Режим Cpu\\Cpu");
+  static const std::string text = "Режим Cpu\\Cpu"_cp1251;
   return text;
 }
 
 const std::string& cpuUserServiceLine() {
-  static const std::string text = utf8ToCp1251("Сервис:   // Режим диалога Cpu\\User.");
+  static const std::string text = "Сервис:   // Режим диалога Cpu\\User."_cp1251;
   return text;
 }
 
 const std::string& cpuCpuServiceLine() {
-  static const std::string text = utf8ToCp1251("Сервис:   // Режим диалога Cpu\\Cpu.");
+  static const std::string text = "Сервис:   // Режим диалога Cpu\\Cpu."_cp1251;
   return text;
 }
 

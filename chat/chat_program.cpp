@@ -1,5 +1,6 @@
 #include "chat/chat_program.h"
 
+#include "base/cp1251_literal.h"
 #include "chat/about_box.h"
 #include "chat/editor_dialog.h"
 #include "chat/main_window.h"
@@ -7,7 +8,7 @@
 
 namespace lormika::chat {
 
-const char* applicationTitleUtf8() { return "Лормика"; }
+std::string applicationTitle() { return "Лормика"_cp1251; }
 
 ChatProgram createChatProgram(ui::Application& application) {
   auto& main = application.createForm<TForm1>();

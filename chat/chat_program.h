@@ -3,6 +3,8 @@
 // editor dialog, the about box and the on-screen keyboard. Only the main
 // window is shown.
 
+#include <string>
+
 #include "ui/application.h"
 
 namespace lormika::chat {
@@ -20,7 +22,7 @@ struct ChatProgram {
 };
 
 // The application's title, the caption of its error boxes.
-const char* applicationTitleUtf8();
+std::string applicationTitle();
 
 // Creates the four windows in `application`. A sound file that cannot be
 // opened throws: the program cannot start.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 
 namespace lormika::chat {
 
@@ -21,9 +21,9 @@ std::vector<std::string> dialogueLogBlock(const ui::DateTime& at, int learnedPhr
   const std::string date = joined("%02d.%02d.%04d", at.day, at.month, at.year);
   const std::string time = joined("%02d:%02d:%02d", at.hour, at.minute, at.second);
   static const std::string indent(22, ' ');
-  static const std::string dateLabel = utf8ToCp1251("Дата - ");
-  static const std::string timeLabel = utf8ToCp1251("Время - ");
-  static const std::string learnedLabel = utf8ToCp1251("//Загружено фраз выученных программой: ");
+  static const std::string dateLabel = "Дата - "_cp1251;
+  static const std::string timeLabel = "Время - "_cp1251;
+  static const std::string learnedLabel = "//Загружено фраз выученных программой: "_cp1251;
 
   std::vector<std::string> block;
   block.reserve(dialogue.size() + 7);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "chat/main_window.h"
 #include "chat/program_files.h"
 
@@ -21,17 +21,17 @@ constexpr int kLeastReadingInterval = 1000;
 }  // namespace
 
 TForm2::TForm2(ui::Application& application, TForm1& main)
-    : Form(application, "Form2", utf8ToCp1251("Редактор")),
+    : Form(application, "Form2", "Редактор"_cp1251),
       Form1(main),
-      GroupBox1(*this, "GroupBox1", nullptr, utf8ToCp1251("Путь файла для внешнего ввода-вывода:")),
+      GroupBox1(*this, "GroupBox1", nullptr, "Путь файла для внешнего ввода-вывода:"_cp1251),
       Edit1(*this, "Edit1", &GroupBox1),
-      GroupBox2(*this, "GroupBox2", nullptr, utf8ToCp1251("Считывание фразы из файла:")),
-      RB1(*this, "RB1", &GroupBox2, utf8ToCp1251("По нажатию клавиши [ENTER]")),
-      RB2(*this, "RB2", &GroupBox2, utf8ToCp1251("По таймеру  каждые:")),
+      GroupBox2(*this, "GroupBox2", nullptr, "Считывание фразы из файла:"_cp1251),
+      RB1(*this, "RB1", &GroupBox2, "По нажатию клавиши [ENTER]"_cp1251),
+      RB2(*this, "RB2", &GroupBox2, "По таймеру  каждые:"_cp1251),
       SpinEdit1(*this, "SpinEdit1", &GroupBox2, kMinInterval, kMaxInterval),
-      Label1(*this, "Label1", &GroupBox2, utf8ToCp1251("сек.")),
-      Button1(*this, "Button1", nullptr, ui::Button::Kind::Push, utf8ToCp1251("Хорошо")),
-      Button2(*this, "Button2", nullptr, ui::Button::Kind::Push, utf8ToCp1251("Отмена")),
+      Label1(*this, "Label1", &GroupBox2, "сек."_cp1251),
+      Button1(*this, "Button1", nullptr, ui::Button::Kind::Push, "Хорошо"_cp1251),
+      Button2(*this, "Button2", nullptr, ui::Button::Kind::Push, "Отмена"_cp1251),
       readingInterval_(kLeastReadingInterval) {
   hasSystemMenu = false;
   hasMinimizeBox = false;

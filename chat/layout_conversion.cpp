@@ -1,22 +1,21 @@
 #include "chat/layout_conversion.h"
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 
 namespace lormika::chat {
 
 namespace {
 
 // Pairs side by side: the Latin key characters and, at the same place, the
-// Russian ones (UTF-8, one character each).
+// Russian ones.
 constexpr std::string_view kLatin = "`~qQwWeErRtTyYuUiIoOpP[{]}aAsSdDfFgGhHjJkKlL;:\"zZxXcCvVbBnNmM<>/@#$^&|";
 constexpr std::string_view kRussian =
-    "ёЁйЙцЦуУкКеЕнНгГшШщЩзЗхХъЪфФыЫвВаАпПрРоОлЛдДжЖЭяЯчЧсСмМиИтТьЬбю.\"№;:?/";
+    "ёЁйЙцЦуУкКеЕнНгГшШщЩзЗхХъЪфФыЫвВаАпПрРоОлЛдДжЖЭяЯчЧсСмМиИтТьЬбю.\"№;:?/"_cp1251;
 
 std::array<KeyPair, 70> buildPairs() {
-  const std::string russian = utf8ToCp1251(kRussian);
-  static_assert(kLatin.size() == 70);
+  static_assert(kLatin.size() == 70 && kRussian.size() == 70);
   std::array<KeyPair, 70> pairs{};
-  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kLatin[i], russian.at(i)};
+  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kLatin[i], kRussian[i]};
   return pairs;
 }
 

@@ -1,6 +1,6 @@
 #include "chat/main_window.h"
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
 #include "chat/program_files.h"
@@ -13,24 +13,22 @@ namespace lormika::chat {
 
 namespace {
 
-std::string w(std::string_view utf8) { return utf8ToCp1251(utf8); }
-
 using ui::Button;
 using ui::Shortcut;
 
 }  // namespace
 
 TForm1::TForm1(ui::Application& application)
-    : Form(application, "Form1", w("-=ЛОРМИКА=-") + " [v2.45.]"),
+    : Form(application, "Form1", "-=ЛОРМИКА=- [v2.45.]"_cp1251),
       TabControl1(*this, "TabControl1"),
       RE1(*this, "RE1", &TabControl1),
       TabControl2(*this, "TabControl2"),
       Input(*this, "Input", &TabControl2),
       Cancel(*this, "Cancel", &TabControl2, Button::Kind::Flat, "<"),
       EnRus(*this, "EnRus", &TabControl2, Button::Kind::Flat, "E/R"),
-      Speak(*this, "Speak", &TabControl2, Button::Kind::Flat, w("Сказать")),
-      Talk(*this, "Talk", &TabControl2, Button::Kind::Push, w("<ENTER> (Для кнопки сказать)")),
-      SB1(*this, "SB1", nullptr, {{"", 130}, {"", 322}, {w("Режим Cpu\\User"), 50}}),
+      Speak(*this, "Speak", &TabControl2, Button::Kind::Flat, "Сказать"_cp1251),
+      Talk(*this, "Talk", &TabControl2, Button::Kind::Push, "<ENTER> (Для кнопки сказать)"_cp1251),
+      SB1(*this, "SB1", nullptr, {{"", 130}, {"", 322}, {"Режим Cpu\\User"_cp1251, 50}}),
       ColorDialog1(*this, "ColorDialog1"),
       ColorDialog2(*this, "ColorDialog2"),
       ColorDialog3(*this, "ColorDialog3"),
@@ -54,44 +52,44 @@ TForm1::TForm1(ui::Application& application)
       MP5(*this, "MP5", std::string(files::kAnswerSound)),
       MP6(*this, "MP6", std::string(files::kClosingSound)),
       Voice(*this, "Voice"),
-      N1(*this, "N1", nullptr, w("&Система")),
-      N2(*this, "N2", &N1, w("&Новый диалог")),
+      N1(*this, "N1", nullptr, "&Система"_cp1251),
+      N2(*this, "N2", &N1, "&Новый диалог"_cp1251),
       N23(*this, "N23", &N1, "-", Shortcut::F5),
-      N17(*this, "N17", &N1, w("&Подробнее о базе:")),
-      N18(*this, "N18", &N17, w("&Входящие выражения:")),
-      N19(*this, "N19", &N17, w("&Исходящие выражения:")),
-      N20(*this, "N20", &N17, w("&Итого:")),
+      N17(*this, "N17", &N1, "&Подробнее о базе:"_cp1251),
+      N18(*this, "N18", &N17, "&Входящие выражения:"_cp1251),
+      N19(*this, "N19", &N17, "&Исходящие выражения:"_cp1251),
+      N20(*this, "N20", &N17, "&Итого:"_cp1251),
       N3(*this, "N3", &N1, "-", Shortcut::CtrlZ),
       N36(*this, "N36", &N1, "-", Shortcut::CtrlS),
-      N4(*this, "N4", &N1, w("В&ыход")),
-      N5(*this, "N5", nullptr, w("&Настройки")),
-      N6(*this, "N6", &N5, w("&Цвет основного фона ")),
-      N21(*this, "N21", &N5, w("Ц&вет фона поля вывода реплик")),
-      N16(*this, "N16", &N5, w("Цв&ет фона поля ввода реплик")),
-      N9(*this, "N9", &N5, w("Цве&т шрифтов кнопок на панели")),
-      N7(*this, "N7", &N5, w("Цвет &реплик")),
+      N4(*this, "N4", &N1, "В&ыход"_cp1251),
+      N5(*this, "N5", nullptr, "&Настройки"_cp1251),
+      N6(*this, "N6", &N5, "&Цвет основного фона "_cp1251),
+      N21(*this, "N21", &N5, "Ц&вет фона поля вывода реплик"_cp1251),
+      N16(*this, "N16", &N5, "Цв&ет фона поля ввода реплик"_cp1251),
+      N9(*this, "N9", &N5, "Цве&т шрифтов кнопок на панели"_cp1251),
+      N7(*this, "N7", &N5, "Цвет &реплик"_cp1251),
       User1(*this, "User1", &N7, "&User"),
       Cpu1(*this, "Cpu1", &N7, "&Cpu"),
       Mystring2(*this, "Mystring2", &N7, "&My string"),
-      N10(*this, "N10", &N5, w("&Параметры шрифта")),
+      N10(*this, "N10", &N5, "&Параметры шрифта"_cp1251),
       User2(*this, "User2", &N10, "&User"),
       Cpu2(*this, "Cpu2", &N10, "&Cpu"),
       Mystring1(*this, "Mystring1", &N10, "&My string"),
       N8(*this, "N8", &N5, "-"),
-      N13(*this, "N13", &N5, w("Вернуть первоначальные настройки")),
-      N25(*this, "N25", nullptr, w("Сервис")),
-      N22(*this, "N22", &N25, w("&Вызвать виртуальную клавиатуру")),
+      N13(*this, "N13", &N5, "Вернуть первоначальные настройки"_cp1251),
+      N25(*this, "N25", nullptr, "Сервис"_cp1251),
+      N22(*this, "N22", &N25, "&Вызвать виртуальную клавиатуру"_cp1251),
       N24(*this, "N24", &N25, "Speed Word"),
       N40(*this, "N40", &N25, "&Full Screen"),
-      SpeakAloud(*this, "SpeakAloud", &N25, w("&Озвучивать ответы")),
-      LatinLayout(*this, "LatinLayout", &N25, w("Понимать фразы в &латинской раскладке")),
+      SpeakAloud(*this, "SpeakAloud", &N25, "&Озвучивать ответы"_cp1251),
+      LatinLayout(*this, "LatinLayout", &N25, "Понимать фразы в &латинской раскладке"_cp1251),
       N14(*this, "N14", &N25, "-"),
-      N37(*this, "N37", &N25, w("&Режим")),
+      N37(*this, "N37", &N25, "&Режим"_cp1251),
       CpuUser1(*this, "CpuUser1", &N37, "&Cpu\\User"),
       Cpu31(*this, "Cpu31", &N37, "C&pu\\Cpu"),
-      N38(*this, "N38", &N25, w("Ре&дактор")),
-      N11(*this, "N11", nullptr, w("С&правка")),
-      N12(*this, "N12", &N11, w("&О программе...")) {
+      N38(*this, "N38", &N25, "Ре&дактор"_cp1251),
+      N11(*this, "N11", nullptr, "С&правка"_cp1251),
+      N12(*this, "N12", &N11, "&О программе..."_cp1251) {
   hasSystemMenu = true;
   hasMinimizeBox = true;
   setColor(ui::kSilver);
@@ -100,19 +98,19 @@ TForm1::TForm1(ui::Application& application)
 
   TabControl1.setBounds({0, 0, 588, 313});
   RE1.setBounds({3, 5, 581, 304});
-  RE1.setHint(w("Поле для отображения диалога"));
+  RE1.setHint("Поле для отображения диалога"_cp1251);
   RE1.setCursor(ui::Cursor::NotAllowed);
   TabControl2.setBounds({0, 312, 585, 30});
   TabControl2.setCursor(ui::Cursor::NotAllowed);
   Input.setBounds({3, 5, 422, 21});
   Input.setMaxLength(255);
-  Input.setHint(w("Поле для ввода фразы пользователя"));
+  Input.setHint("Поле для ввода фразы пользователя"_cp1251);
   Cancel.setBounds({426, 5, 25, 21});
-  Cancel.setHint(w("Отмена (Альтернатива клавиша: <Ctrl + Z>)"));
+  Cancel.setHint("Отмена (Альтернатива клавиша: <Ctrl + Z>)"_cp1251);
   EnRus.setBounds({453, 5, 41, 21});
-  EnRus.setHint(w("Раскладка (Альтернатива клавиша: <Ctrl + S>)"));
+  EnRus.setHint("Раскладка (Альтернатива клавиша: <Ctrl + S>)"_cp1251);
   Speak.setBounds({496, 5, 85, 21});
-  Speak.setHint(w("Кнопка отправки текста (Альтернативная клавиша: <ENTER>)"));
+  Speak.setHint("Кнопка отправки текста (Альтернативная клавиша: <ENTER>)"_cp1251);
   for (Button* button : {&Cancel, &EnRus, &Speak}) {
     button->setEnabled(false);
     button->setCursor(ui::Cursor::HandPoint);
@@ -120,7 +118,7 @@ TForm1::TForm1(ui::Application& application)
   Talk.setBounds({-400, -400, 200, 21});
   Talk.setDefault(true);
   SB1.setBounds({0, 342, 587, 19});
-  SB1.setHint(w("Индикатор"));
+  SB1.setHint("Индикатор"_cp1251);
   SB1.setCursor(ui::Cursor::Help);
 
   N13.setChecked(true);
@@ -220,7 +218,7 @@ void TForm1::T1Timer() {
 }
 
 void TForm1::T3Timer() {
-  static const std::string loading = w("Идёт загрузка подождите...");
+  static const std::string loading = "Идёт загрузка подождите..."_cp1251;
   SB1.setPanelText(0, loading);
   Input.setReadOnly(true);
   Speak.setEnabled(false);
@@ -238,8 +236,8 @@ void TForm1::T3Timer() {
   } giveInputBack{*this};
   RE2.load(folder(), files::kKnowledgeBase);
   const KnowledgeCount count = countKnowledge(RE2);
-  SB1.setPanelText(1, w("Программе известно:   [главные фразы - ") + std::to_string(count.mainPhrases) +
-                          w("   ветки - ") + std::to_string(count.branchLines) + "]");
+  SB1.setPanelText(1, "Программе известно:   [главные фразы - "_cp1251 + std::to_string(count.mainPhrases) +
+                          "   ветки - "_cp1251 + std::to_string(count.branchLines) + "]");
 }
 
 void TForm1::TalkClick() { Speak.click(); }

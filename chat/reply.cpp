@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "base/failure.h"
 #include "base/parallel_parts.h"
 #include "chat/appended_file.h"
@@ -162,7 +163,7 @@ bool hasKey(std::string_view line, std::string_view key) {
 // Written as line 0 when learning finds a knowledge base without one: line
 // 0 is never matched, so a learned key there would be lost.
 const std::string& knowledgeBaseHeader() {
-  static const std::string text = utf8ToCp1251("Лормика: база знаний. Первая строка служебная и не звучит.");
+  static const std::string text = "Лормика: база знаний. Первая строка служебная и не звучит."_cp1251;
   return text;
 }
 

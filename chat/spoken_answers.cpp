@@ -7,17 +7,11 @@
 // disabled with a hint of what to do; the kept choice stays as the user
 // made it, so the next run tries again.
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "chat/main_window.h"
 #include "chat/service_choices.h"
 
 namespace lormika::chat {
-
-namespace {
-
-std::string w(std::string_view utf8) { return utf8ToCp1251(utf8); }
-
-}  // namespace
 
 void TForm1::restoreSpeakAloud() {
   if (!storedChoice(folder(), kSpeakAnswers)) return;
@@ -41,15 +35,15 @@ void TForm1::VoiceStateChange() {
   SpeakAloud.setChecked(false);
   SpeakAloud.setEnabled(false);
   if (Voice.state() == State::NoVoice) {
-    SpeakAloud.setCaption(w("&Озвучивать ответы (нет русского голоса)"));
+    SpeakAloud.setCaption("&Озвучивать ответы (нет русского голоса)"_cp1251);
     SpeakAloud.setHint(
-        w("Установите пакеты speech-dispatcher-espeak-ng, speech-dispatcher и qt6-speech-speechd-plugin, "
-          "затем запустите программу снова."));
+        "Установите пакеты speech-dispatcher-espeak-ng, speech-dispatcher и qt6-speech-speechd-plugin, "
+        "затем запустите программу снова."_cp1251);
   } else {
-    SpeakAloud.setCaption(w("&Озвучивать ответы (голос не слышен)"));
+    SpeakAloud.setCaption("&Озвучивать ответы (голос не слышен)"_cp1251);
     SpeakAloud.setHint(
-        w("Голос не закончил фразу за отведённое время: проверьте, что звуковой сервер (PulseAudio или "
-          "PipeWire) запущен, затем запустите программу снова."));
+        "Голос не закончил фразу за отведённое время: проверьте, что звуковой сервер (PulseAudio или "
+        "PipeWire) запущен, затем запустите программу снова."_cp1251);
   }
 }
 

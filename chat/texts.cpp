@@ -1,11 +1,11 @@
 #include "chat/texts.h"
 
-#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 
 namespace lormika::chat::texts {
 
 const std::string& loadingDone() {
-  static const std::string text = utf8ToCp1251("Загрузка окончена");
+  static const std::string text = "Загрузка окончена"_cp1251;
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "chat/main_window.h"
 
 namespace lormika::chat {
@@ -27,17 +28,17 @@ constexpr SignKey kSignRow2[] = {{"SB28", ','}, {"SB27", '.'}, {"SB2", '!'},  {"
                                  {"SB24", '"'}, {"SB25", '<'}, {"SB26", '>'}};
 
 // SB29 to SB61, А to П in row 1 and Р to Я in row 2.
-constexpr std::string_view kLettersRow1 = "АБВГДЕЁЖЗИЙКЛМНОП";
-constexpr std::string_view kLettersRow2 = "РСТУФХЦЧШЩЪЫЬЭЮЯ";
+constexpr std::string_view kLettersRow1 = "АБВГДЕЁЖЗИЙКЛМНОП"_cp1251;
+constexpr std::string_view kLettersRow2 = "РСТУФХЦЧШЩЪЫЬЭЮЯ"_cp1251;
 constexpr int kFirstLetterKey = 29;
 
 const std::string& capsOffCaption() {
-  static const std::string text = utf8ToCp1251("Caps Lock [не нажат]");
+  static const std::string text = "Caps Lock [не нажат]"_cp1251;
   return text;
 }
 
 const std::string& capsOnCaption() {
-  static const std::string text = utf8ToCp1251("Caps Lock [нажат]");
+  static const std::string text = "Caps Lock [нажат]"_cp1251;
   return text;
 }
 
@@ -47,16 +48,16 @@ std::string captionOf(char character) { return character == '&' ? "&&" : std::st
 }  // namespace
 
 TForm4::TForm4(ui::Application& application, TForm1& main)
-    : Form(application, "Form4", utf8ToCp1251("Виртуальная клавиатура")),
+    : Form(application, "Form4", "Виртуальная клавиатура"_cp1251),
       Form1(main),
-      GroupBox1(*this, "GroupBox1", nullptr, utf8ToCp1251("Знаки:")),
-      GroupBox2(*this, "GroupBox2", nullptr, utf8ToCp1251("Буквы:")),
+      GroupBox1(*this, "GroupBox1", nullptr, "Знаки:"_cp1251),
+      GroupBox2(*this, "GroupBox2", nullptr, "Буквы:"_cp1251),
       SB62(*this, "SB62", nullptr, Button::Kind::Flat, "Bcksp"),
       SB66(*this, "SB66", nullptr, Button::Kind::Flat, "[Enter]"),
-      SB23(*this, "SB23", nullptr, Button::Kind::Flat, utf8ToCp1251("Пробел")),
+      SB23(*this, "SB23", nullptr, Button::Kind::Flat, "Пробел"_cp1251),
       SB63(*this, "SB63", nullptr, Button::Kind::Flat, capsOffCaption()),
-      N1(*this, "N1", nullptr, utf8ToCp1251("&Система")),
-      N2(*this, "N2", &N1, utf8ToCp1251("С&крыть виртуальную клавиатуру")),
+      N1(*this, "N1", nullptr, "&Система"_cp1251),
+      N2(*this, "N2", &N1, "С&крыть виртуальную клавиатуру"_cp1251),
       N3(*this, "N3", &N1, "-", ui::Shortcut::F5),
       T1(*this, "T1", 1, true) {
   hasSystemMenu = false;
@@ -92,14 +93,12 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
   for (const SignKey& sign : kSignRow2)
     addKey(sign.name, GroupBox1, captionOf(sign.character), {65 + 16 * column++, 33, 16, 17}, sign.character, false);
   int number = kFirstLetterKey;
-  const std::string row1 = utf8ToCp1251(kLettersRow1);
-  const std::string row2 = utf8ToCp1251(kLettersRow2);
   column = 0;
-  for (const char capital : row1)
+  for (const char capital : kLettersRow1)
     addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital), {8 + 17 * column++, 16, 17, 17},
            capital, true);
   column = 0;
-  for (const char capital : row2)
+  for (const char capital : kLettersRow2)
     addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital), {16 + 17 * column++, 33, 17, 17},
            capital, true);
 

@@ -1,10 +1,11 @@
 #include "config_editor/editor_program.h"
 
+#include "base/cp1251_literal.h"
 #include "config_editor/main_window.h"
 
 namespace lormika::config_editor {
 
-const char* applicationTitleUtf8() { return "Лормика — настройка"; }
+std::string applicationTitle() { return "Лормика — настройка"_cp1251; }
 
 TForm1& createConfigEditor(ui::Application& application) {
   auto& window = application.createForm<TForm1>();

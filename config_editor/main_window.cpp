@@ -4,14 +4,13 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "config/config_layout.h"
 #include "config/style_text.h"
 
 namespace lormika::config_editor {
 
 namespace {
-
-std::string w(std::string_view utf8) { return utf8ToCp1251(utf8); }
 
 using ui::Button;
 
@@ -62,26 +61,26 @@ const char* flagText(bool on) { return on ? "Yes" : "No"; }
 }  // namespace
 
 TForm1::TForm1(ui::Application& application)
-    : Form(application, "Form1", w("-=ЛОРМИКА=-   Конфигурация программы   [v1.00]")),
+    : Form(application, "Form1", "-=ЛОРМИКА=-   Конфигурация программы   [v1.00]"_cp1251),
       Panel1(*this, "Panel1"),
-      CheckBox1(*this, "CheckBox1", &Panel1, w("Визуальные эффекты")),
-      CheckBox2(*this, "CheckBox2", &Panel1, w("Звуковые эффекты")),
-      GroupBox1(*this, "GroupBox1", &Panel1, w("Настройки фона:")),
-      SB1(*this, "SB1", &GroupBox1, Button::Kind::Flat, w("Цвет основного фона")),
-      SB2(*this, "SB2", &GroupBox1, Button::Kind::Flat, w("Цвет фона поля вывода реплик")),
-      SB3(*this, "SB3", &GroupBox1, Button::Kind::Flat, w("Цвет фона поля ввода реплик")),
-      GroupBox2(*this, "GroupBox2", &Panel1, w("Настройки шрифта: ")),
-      SB4(*this, "SB4", &GroupBox2, Button::Kind::Flat, w("Цвет шрифтов кнопок")),
+      CheckBox1(*this, "CheckBox1", &Panel1, "Визуальные эффекты"_cp1251),
+      CheckBox2(*this, "CheckBox2", &Panel1, "Звуковые эффекты"_cp1251),
+      GroupBox1(*this, "GroupBox1", &Panel1, "Настройки фона:"_cp1251),
+      SB1(*this, "SB1", &GroupBox1, Button::Kind::Flat, "Цвет основного фона"_cp1251),
+      SB2(*this, "SB2", &GroupBox1, Button::Kind::Flat, "Цвет фона поля вывода реплик"_cp1251),
+      SB3(*this, "SB3", &GroupBox1, Button::Kind::Flat, "Цвет фона поля ввода реплик"_cp1251),
+      GroupBox2(*this, "GroupBox2", &Panel1, "Настройки шрифта: "_cp1251),
+      SB4(*this, "SB4", &GroupBox2, Button::Kind::Flat, "Цвет шрифтов кнопок"_cp1251),
       ComboBox1(*this, "ComboBox1", &GroupBox2, {"To speak", "Cansel", "En/Rus"}, "To speak"),
-      SB5(*this, "SB5", &GroupBox2, Button::Kind::Flat, w("Цвет реплик")),
+      SB5(*this, "SB5", &GroupBox2, Button::Kind::Flat, "Цвет реплик"_cp1251),
       ComboBox2(*this, "ComboBox2", &GroupBox2, {"User", "Cpu", "My String"}, "User"),
-      SB6(*this, "SB6", &GroupBox2, Button::Kind::Flat, w("Параметры шрифта")),
+      SB6(*this, "SB6", &GroupBox2, Button::Kind::Flat, "Параметры шрифта"_cp1251),
       ComboBox3(*this, "ComboBox3", &GroupBox2, {"User", "Cpu", "My String"}, "User"),
       ComboBox4(*this, "ComboBox4", &GroupBox2, {"Font", "Style", "Size"}, "Font"),
       CD(*this, "CD"),
       FD(*this, "FD"),
-      N1(*this, "N1", nullptr, w("Система")),
-      N2(*this, "N2", &N1, w("Выход")) {
+      N1(*this, "N1", nullptr, "Система"_cp1251),
+      N2(*this, "N2", &N1, "Выход"_cp1251) {
   hasSystemMenu = true;
   hasMinimizeBox = true;
   setClientSize(593, 154);

@@ -71,7 +71,7 @@ struct Chat {
   explicit Chat(const fs::path& folder)
       : folder(folder),
         platform(lormika::WorkingFolder(folder), errors),
-        application(platform, lormika::utf8ToCp1251(lormika::chat::applicationTitleUtf8())),
+        application(platform, lormika::chat::applicationTitle()),
         program(lormika::chat::createChatProgram(application)) {
     platform.clock().advance(1000);
   }

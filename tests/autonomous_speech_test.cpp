@@ -570,7 +570,7 @@ struct OtherProgram {
       platform.writeBytes(std::string("Base\\") + answers + ".Dat", "");
     platform.writeBytes("Images\\Inform.bmp", "BM");
     writeCircleOfPhrases(platform);
-    application = std::make_unique<ui::Application>(platform, cp(chat::applicationTitleUtf8()));
+    application = std::make_unique<ui::Application>(platform, chat::applicationTitle());
     program.emplace(chat::createChatProgram(*application));
   }
   chat::TForm1& form() { return program->Form1; }

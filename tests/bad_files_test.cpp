@@ -285,7 +285,7 @@ TEST_F(BadFilesTest, ConfigurationEditorOpensAnyConfigFile) {
     std::filesystem::remove_all(platform.root() / "Config.ini");
     c.write(platform);
     platform.errors.clear();
-    ui::Application application(platform, cp(config_editor::applicationTitleUtf8()));
+    ui::Application application(platform, config_editor::applicationTitle());
     config_editor::TForm1& editor = config_editor::createConfigEditor(application);
     application.handleEvent([&] { editor.CheckBox1.setChecked(!editor.CheckBox1.checked()); });
     for (const auto& error : platform.errors) EXPECT_TRUE(isPlatformMessage(error.message)) << error.message;

@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 // The editor on a platform, as its program entry makes it.
 struct EditorProgram {
   explicit EditorProgram(TestPlatform& platform)
-      : application(platform, cp(config_editor::applicationTitleUtf8())),
+      : application(platform, config_editor::applicationTitle()),
         form(config_editor::createConfigEditor(application)) {}
   ui::Application application;
   TForm1& form;

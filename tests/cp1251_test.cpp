@@ -153,11 +153,12 @@ TEST(Cp1251Literal, HoldsTheByteOfEveryCharacterOfTheCodePage) {
   EXPECT_EQ(kHighHalfLiteral, highHalf);
 }
 
-TEST(Cp1251Literal, ReadsAsAViewOrAString) {
+TEST(Cp1251Literal, ReadsAsAViewOrAStringAndJoinsWithText) {
   constexpr std::string_view view = "Ёлка №1 — «да»"_cp1251;
   const std::string text = "Ёлка №1 — «да»"_cp1251;
   EXPECT_EQ(view, "\xA8\xEB\xEA\xE0 \xB9" "1 \x97 \xAB\xE4\xE0\xBB");
   EXPECT_EQ(text, view);
+  EXPECT_EQ("ёж "_cp1251 + std::to_string(2) + " да"_cp1251, "\xB8\xE6 2 \xE4\xE0");
 }
 
 }  // namespace

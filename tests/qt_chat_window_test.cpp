@@ -83,7 +83,7 @@ class QtChatWindowTest : public ::testing::Test {
   TestPlatform files;
   QTimer modalGuard;
   ui::qt::QtPlatform platform{files.root()};
-  ui::Application application{platform, cp(chat::applicationTitleUtf8())};
+  ui::Application application{platform, chat::applicationTitle()};
   std::optional<chat::ChatProgram> program;
 };
 

@@ -40,7 +40,7 @@ class LogPrinter {
 
 int chat(const std::filesystem::path& folder, Streams streams) {
   ConsolePlatform platform(WorkingFolder(folder), streams.err);
-  ui::Application application(platform, utf8ToCp1251(chat::applicationTitleUtf8()));
+  ui::Application application(platform, chat::applicationTitle());
   std::optional<chat::ChatProgram> program;
   try {
     program.emplace(chat::createChatProgram(application));

@@ -46,7 +46,7 @@ ChatFixture::ChatFixture() {
 }
 
 void ChatFixture::start() {
-  application_ = std::make_unique<ui::Application>(platform, cp(chat::applicationTitleUtf8()));
+  application_ = std::make_unique<ui::Application>(platform, chat::applicationTitle());
   program_.emplace(chat::createChatProgram(*application_));
 }
 
