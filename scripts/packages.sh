@@ -2,15 +2,16 @@
 # Usage: source this file, then `install_packages build` or `install_packages test`.
 
 # What building and running the programs needs (Qt Speech's CMake files need
-# qt6-declarative-dev as well).
+# qt6-declarative-dev as well); the Russian voice is the speech daemon, its
+# espeak-ng module and Qt's plugin for it.
 build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
-                fonts-dejavu-core qt6-translations-l10n)
-# What the tests, benchmarks, sanitizer and fuzz builds and the package checks need besides; the
-# Russian voice (the speech daemon, its espeak-ng module, Qt's plugin for it) and a sound server
-# with recording tools are for the test that listens to a spoken answer.
+                fonts-dejavu-core qt6-translations-l10n
+                qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
+# What the tests, benchmarks, sanitizer and fuzz builds and the package checks need besides; a
+# sound server with recording tools is for the tests that listen to the program.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-rus
                clang libclang-rt-14-dev dpkg-dev file appstream desktop-file-utils man-db
-               qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox)
+               pulseaudio pulseaudio-utils sox)
 
 install_packages() {
   local wanted=("${build_packages[@]}")

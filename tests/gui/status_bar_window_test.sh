@@ -51,8 +51,11 @@ check_status_bar() {
   echo "mode panel reads: $text"
   # Latin words may come back in Cyrillic letters of the same shape, and a
   # "p" as an "o" now and then.
+  # The crop starts where the mode panel starts with the shipped counts; a
+  # larger knowledge base widens the panel before it, whose end may show.
+  text="Режим ${text#*Режим }"
   latin="$(sed 'y/СсрРиуУоеЕх/CcpPuyUoeEx/' <<<"${text#Режим }")"
-  [[ "$text" == "Режим "* && "$latin" =~ ^C[a-z]u\\$mode$ ]] ||
+  [[ "$latin" =~ ^C[a-z]u\\$mode$ ]] ||
     fail "the mode panel reads '$text', not 'Режим Cpu\\$1'"
 }
 
