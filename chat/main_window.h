@@ -145,8 +145,8 @@ class TForm1 : public ui::Form {
   //   MP2  the user says a phrase                              reply.cpp
   //   MP3  E/R, the layout conversion                          input_aids.cpp
   //   MP4  the intro                                           dialogue_commands.cpp
-  //   MP5  the program speaks: answers and remarks             autonomous_speech.cpp
-  //        (reply.cpp), greetings and idle phrases
+  //   MP5  the program speaks: each line it says through       main_window.cpp
+  //        utter, and its idle phrases (autonomous_speech.cpp)
   //   MP6  the closing animation, from its tenth tick          dialogue_commands.cpp
   ui::SoundPlayer MP1;
   ui::SoundPlayer MP2;
@@ -185,10 +185,11 @@ class TForm1 : public ui::Form {
   //     N22  the on-screen keyboard                              input_aids.cpp
   //     N24  Speed Word on and off                               input_aids.cpp
   //     N40  full screen and back                                dialogue_commands.cpp
-  //     SpeakAloud  answers spoken aloud, off at first,          spoken_answers.cpp
-  //          kept in Service.ini
-  //     LatinLayout  phrases typed in the Latin layout           latin_phrases.cpp
-  //          understood, on at first, kept in Service.ini
+  //     SpeakAloud                                               spoken_answers.cpp
+  //          answers spoken aloud, off at first, kept in Service.ini
+  //     LatinLayout                                              latin_phrases.cpp
+  //          phrases typed in the Latin layout understood, on at
+  //          first, kept in Service.ini
   //     N14  a separator
   //     N37  the mode: CpuUser1 Cpu\User, Cpu31 Cpu\Cpu          autonomous_speech.cpp
   //     N38  the editor dialog                                   autonomous_speech.cpp
