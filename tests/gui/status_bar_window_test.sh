@@ -12,8 +12,6 @@ start_display
 failure_screenshot="$artifacts/status-bar-failure.png"
 unexpected_window='^Лормика$'
 
-# Where the mode panel starts in the bar: after panels of 130 and 322.
-mode_panel_left=452
 bar_height=19
 
 readable=yes
@@ -38,14 +36,21 @@ wait_until "the display to be still" display_still "$window"
 # Checks the bar at the bottom of the window: silver beside the mode text,
 # and the mode panel reading «Режим Cpu\<mode>».
 check_status_bar() {
-  local mode="$1" shot="$scratch/bar.png" x y w h top colour text latin
+  local mode="$1" shot="$scratch/bar.png" x y w h top colour left text latin
   read -r x y w h < <(window_geometry "$window")
   top=$((y + h - bar_height))
   import -window root "$shot"
   colour="$(convert "$shot" -format "%[hex:u.p{$((x + w - 6)),$((top + bar_height / 2))}]" info:)"
   [ "$colour" = C0C0C0 ] || fail "the status bar is #$colour beside the mode text, not silver"
   [ -n "$readable" ] || return 0
-  convert "$shot" -crop "$((w - mode_panel_left))x${bar_height}+$((x + mode_panel_left))+$top" +repage \
+  # The mode panel starts just after the white right edge of the panel before
+  # it, which the counts in that panel move: the last white pixel of a row
+  # above the text, short of the mode panel's own right edge.
+  left="$(convert "$shot" -crop "$((w - 12))x1+$x+$((top + 3))" +repage txt:- |
+    sed -n 's/^\([0-9]*\),0: .*#FFFFFF.*/\1/p' | tail -n 1)"
+  [ -n "$left" ] || fail "the status bar shows no panel edge"
+  left=$((left + 3))
+  convert "$shot" -crop "$((w - left))x${bar_height}+$((x + left))+$top" +repage \
     -scale 300% "$scratch/mode.png"
   text="$(tesseract "$scratch/mode.png" - -l rus+eng --psm 7 2>/dev/null | head -n 1)"
   echo "mode panel reads: $text"
