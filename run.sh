@@ -10,9 +10,11 @@ install_packages build
 
 # A first configuration leaves the tests and benchmarks out, so their
 # libraries need not be installed; a build folder ./test.sh has set up keeps them.
+# Warnings stay warnings here, even in that folder: a newer compiler's new
+# warning must not keep the program from starting.
 options=()
 [ -f "$here/build/CMakeCache.txt" ] || options=(-DLORMIKA_TESTS=OFF -DLORMIKA_BENCH=OFF)
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_WERROR=OFF "${options[@]}" >/dev/null
 cmake --build "$here/build" -j"$(nproc)" --target lormika lormcfg lormika-kb shipped_data
 
 exec "$here/build/bin/lormika-launch" "${1:-lormika}"

@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the test suites, the same
-# core suites under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# fuzz targets for a short time.
+# suites built with clang, the core suites under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a short time. Every
+# build here treats a compiler warning as an error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/packages.sh"
 install_packages test
 jobs="$(nproc)"
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_TESTS=ON -DLORMIKA_BENCH=ON >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_TESTS=ON -DLORMIKA_BENCH=ON \
+  -DLORMIKA_WERROR=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -E '^window_'
 # Real windows one at a time, after the rest: X input on a busy machine can
 # lose a key now and then, so each window test gets up to three tries.
 ctest --test-dir "$here/build" --output-on-failure -R '^window_' --repeat until-pass:3
 
+echo "== clang"
+CXX=clang++ cmake -S "$here" -B "$here/build/clang" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_TESTS=ON \
+  -DLORMIKA_BENCH=ON -DLORMIKA_WERROR=ON >/dev/null
+cmake --build "$here/build/clang" -j"$jobs"
+ctest --test-dir "$here/build/clang" --output-on-failure -j"$jobs" -E '^window_'
+
 echo "== sanitizers"
 cmake -S "$here" -B "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLORMIKA_SANITIZE=ON \
-  -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF >/dev/null
+  -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF -DLORMIKA_WERROR=ON >/dev/null
 cmake --build "$here/build/sanitize" -j"$jobs"
 ctest --test-dir "$here/build/sanitize" --output-on-failure -j"$jobs"
 
 echo "== fuzz"
 CXX=clang++ cmake -S "$here" -B "$here/build/fuzz" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_FUZZ=ON \
-  -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF >/dev/null
+  -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF -DLORMIKA_WERROR=ON >/dev/null
 cmake --build "$here/build/fuzz" -j"$jobs" --target fuzz_targets
 "$here/fuzz/run_all.sh" "$here/build/fuzz/fuzz" "${LORMIKA_FUZZ_SECONDS:-60}"
