@@ -3,6 +3,7 @@
 #include <new>
 #include <span>
 
+#include "base/accelerator.h"
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "base/rtf.h"
@@ -17,16 +18,20 @@ LineBuffer& LineBuffer::operator=(const LineBuffer& other) {
 }
 
 void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
-  loadFile(folder.resolve(name), name);
+  read(folder.resolve(name), name, true, folder.accelerator());
 }
 
-void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name) { read(file, name, true); }
+void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name,
+                          const Accelerator* accelerator) {
+  read(file, name, true, accelerator);
+}
 
 void LineBuffer::loadPlain(const WorkingFolder& folder, std::string_view name) {
-  read(folder.resolve(name), name, false);
+  read(folder.resolve(name), name, false, folder.accelerator());
 }
 
-void LineBuffer::read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted) {
+void LineBuffer::read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted,
+                      const Accelerator* accelerator) {
   const auto bytes = readWholeFileInto(file, spare_);
   if (!bytes) throw cannotOpenFile(name);
   // Taken again after the swap: a short file's bytes stay inside the string
@@ -36,11 +41,13 @@ void LineBuffer::read(const std::filesystem::path& file, std::string_view name, 
   std::string& room = storage_.front();
   room.swap(spare_);
   const std::span<char> text(room.data() + offset, bytes->size());
+  const Accelerator plain;
+  const Accelerator& taker = accelerator != nullptr ? *accelerator : plain;
   try {
     if (rtfAccepted && looksLikeRtf({text.data(), text.size()})) {
-      readRtfInPlace(text, lines_);
+      readRtfInPlace(text, lines_, taker);
     } else {
-      splitLines({text.data(), text.size()}, lines_);
+      taker.splitLines({text.data(), text.size()}, lines_);
     }
   } catch (const std::bad_alloc&) {
     clear();

@@ -23,6 +23,8 @@
 
 namespace lormika {
 
+class Accelerator;
+
 class LineBuffer {
  public:
   LineBuffer() = default;
@@ -35,9 +37,11 @@ class LineBuffer {
   // Replace all lines with the file's. Throws cannotOpenFile(name), leaving
   // the lines as they were, when it cannot be read (see readWholeFile); when
   // memory runs out while its lines are taken apart, the same failure
-  // leaves the buffer empty.
+  // leaves the buffer empty. The lines are taken apart by the folder's
+  // accelerator, or the one given, the plain way without one.
   void load(const WorkingFolder& folder, std::string_view name);
-  void loadFile(const std::filesystem::path& file, std::string_view name);
+  void loadFile(const std::filesystem::path& file, std::string_view name,
+                const Accelerator* accelerator = nullptr);
 
   // Plain text only (no RTF detection), for lists that are never saved.
   void loadPlain(const WorkingFolder& folder, std::string_view name);
@@ -62,7 +66,8 @@ class LineBuffer {
   void assign(const std::vector<std::string>& lines);
 
  private:
-  void read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted);
+  void read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted,
+            const Accelerator* accelerator);
   template <class Lines>
   void copyLines(const Lines& lines);
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "base/accelerator.h"
 #include "base/cp1251.h"
 #include "base/rtf_text.h"
 
@@ -138,8 +139,8 @@ constexpr std::size_t kDeepestOwnState = 1000;
 // written over the bytes already read: out_ never passes p_.
 class RtfReader {
  public:
-  RtfReader(char* begin, char* end, std::vector<std::string_view>& lines)
-      : p_(begin), end_(end), out_(begin), lineStart_(begin), lines_(lines) {}
+  RtfReader(char* begin, char* end, std::vector<std::string_view>& lines, const Accelerator& accelerator)
+      : p_(begin), end_(end), out_(begin), lineStart_(begin), lines_(lines), accelerator_(accelerator) {}
 
   void read() {
     lines_.clear();
@@ -207,7 +208,7 @@ class RtfReader {
   // dispatch. REQUIRES: inPlainText().
   void writerText() {
     rtf::TextCursor cursor{p_, out_, lineStart_};
-    rtf::decodeWriterText(cursor, end_, lines_);
+    accelerator_.decodeWriterText(cursor, end_, lines_);
     p_ = cursor.in;
     out_ = cursor.out;
     lineStart_ = cursor.lineStart;
@@ -407,6 +408,7 @@ class RtfReader {
   std::vector<GroupState> groups_;
   std::size_t sharedGroups_ = 0;
   std::vector<std::string_view>& lines_;
+  const Accelerator& accelerator_;
   int fallbackLeft_ = 0;
   bool documentIsLatin_ = false;
   int defaultFont_ = 0;
@@ -458,14 +460,19 @@ std::string writeRtf(const std::vector<std::string>& lines) {
 void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf) { writeLines(lines, rtf); }
 
 std::vector<std::string> readRtf(std::string_view rtf) {
+  const Accelerator plain;
+  return readRtf(rtf, plain);
+}
+
+std::vector<std::string> readRtf(std::string_view rtf, const Accelerator& accelerator) {
   std::string text(rtf);
   std::vector<std::string_view> lines;
-  readRtfInPlace(text, lines);
+  readRtfInPlace(text, lines, accelerator);
   return {lines.begin(), lines.end()};
 }
 
-void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines) {
-  RtfReader(rtf.data(), rtf.data() + rtf.size(), lines).read();
+void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines, const Accelerator& accelerator) {
+  RtfReader(rtf.data(), rtf.data() + rtf.size(), lines, accelerator).read();
 }
 
 }  // namespace lormika

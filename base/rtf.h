@@ -13,6 +13,8 @@
 
 namespace lormika {
 
+class Accelerator;
+
 // True when the text starts with "{\rtf".
 bool looksLikeRtf(std::string_view bytes);
 
@@ -23,11 +25,12 @@ void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf);
 // The paragraphs of an RTF document as Windows-1251 lines. A Unicode
 // character outside the code page reads as the fallback the document gives
 // for it (\ucN), "?" when it gives none. A final empty paragraph (the one
-// after the last \par) is not a line.
+// after the last \par) is not a line. The plain way, or the accelerator's.
 std::vector<std::string> readRtf(std::string_view rtf);
+std::vector<std::string> readRtf(std::string_view rtf, const Accelerator& accelerator);
 // The same decoded over the document's own bytes, which the text never
 // outgrows: `lines` is replaced with views into `rtf`, whose other bytes
 // are left meaningless.
-void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines);
+void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines, const Accelerator& accelerator);
 
 }  // namespace lormika

@@ -2,9 +2,12 @@
 // The bulk of an RTF document as our own writer makes it, decoded in place:
 // plain bytes, \'xx escapes with two hex digits (Windows-1251 bytes here)
 // and the paragraph end "\par\r\n". The RTF reader takes everything else.
-// Internal to base/: the reader and its checks use it, nothing else does.
+// Shared by the reader and the accelerated decoder of fast/ only.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +35,13 @@ constexpr std::array<bool, 256> kSpecial = [] {
   return table;
 }();
 
+// An escape or a paragraph end is taken only with this many bytes from its
+// start to the end of the input: room for either in one fixed-size load.
+constexpr std::ptrdiff_t kTokenRoom = 8;
+
+// The two bytes "\\'" as the low half of a little-endian 32-bit load.
+constexpr std::uint32_t kEscapeStart = '\\' | '\'' << 8;
+
 // Where decoding stands. out never passes in: every character of the text
 // comes from at least one byte of the document, so the text is written over
 // the bytes already read.
@@ -41,18 +51,58 @@ struct TextCursor {
   char* lineStart;  // the current line's first character, in the output
 };
 
-// Decodes from cursor.in towards end and stops before the first byte it
-// does not take: a special byte that starts no escape or paragraph end, or
-// an escape or paragraph end that starts in the last seven bytes. Each
-// paragraph end adds the line from cursor.lineStart to lines. The bytes
-// from cursor.out to cursor.in are left meaningless. Uses AVX2 where the
-// processor has it, with the cursor, lines and text that
-// decodeWriterTextScalar gives. REQUIRES: cursor.lineStart <= cursor.out
-// <= cursor.in <= end.
-void decodeWriterText(TextCursor& cursor, const char* end, std::vector<std::string_view>& lines);
+// A byte at a time from cursor.in towards end; stops before the first
+// byte it does not take: a special byte that starts no escape or paragraph
+// end, or an escape or paragraph end that starts in the last seven bytes.
+// Each paragraph end adds the line from lineStart to lines. The bytes from
+// out to p are left meaningless. Locals rather than the cursor's members
+// keep the loop in registers: a store through out could alias every
+// member. Inline, for the vector decoder of fast/ to go token by token
+// where a block holds more than it takes.
+struct WriterTextDecoder {
+  const char* p;
+  char* out;
+  char* lineStart;
+  std::vector<std::string_view>& lines;
 
-// The same a byte at a time, on any processor.
-void decodeWriterTextScalar(TextCursor& cursor, const char* end,
-                            std::vector<std::string_view>& lines);
+  WriterTextDecoder(const TextCursor& cursor, std::vector<std::string_view>& lines)
+      : p(cursor.in), out(cursor.out), lineStart(cursor.lineStart), lines(lines) {}
+
+  TextCursor cursor() const { return {p, out, lineStart}; }
+
+  void endLine(char* end) {
+    lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
+    lineStart = end;
+  }
+
+  // One plain byte, escape or paragraph end at p. False when p holds
+  // anything else. REQUIRES: kTokenRoom bytes from p.
+  bool token() {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    const int high = kHexValue[(word >> 16) & 0xFF];
+    const int low = kHexValue[word >> 24];
+    if ((word & 0xFFFF) == kEscapeStart && (high | low) >= 0) {
+      *out++ = static_cast<char>(high * 16 + low);
+      p += 4;
+    } else if (!kSpecial[word & 0xFF]) {
+      *out++ = static_cast<char>(word);
+      ++p;
+    } else if (std::memcmp(p, kParagraphEnd.data(), kParagraphEnd.size()) == 0) {
+      p += kParagraphEnd.size();
+      endLine(out);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // Tokens up to the end, then the plain bytes too few to hold an escape.
+  void rest(const char* end) {
+    while (end - p >= kTokenRoom && token()) {
+    }
+    while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) *out++ = *p++;
+  }
+};
 
 }  // namespace lormika::rtf

@@ -2,8 +2,8 @@
 // Plain text as lines: a line ends at CR LF, at a lone CR and at a lone LF,
 // and a final line break adds no line.
 //
-// Large texts are split on several processors at once (base/parallel_parts.h):
-// the lines are the same whatever the number of parts.
+// These split a byte at a time; an Accelerator (base/accelerator.h) may
+// split faster, into the same lines.
 
 #include <string>
 #include <string_view>

@@ -35,7 +35,8 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
 
 }  // namespace
 
-WorkingFolder::WorkingFolder(std::filesystem::path root) : root_(std::move(root)) {}
+WorkingFolder::WorkingFolder(std::filesystem::path root, const Accelerator* accelerator)
+    : root_(std::move(root)), accelerator_(accelerator) {}
 
 std::filesystem::path WorkingFolder::resolve(std::string_view programPath) const {
   std::filesystem::path result =

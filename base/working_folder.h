@@ -5,17 +5,26 @@
 // "Base\Words.dat" and "Base\Words.Dat" are one file. A name that does not
 // exist yet keeps the spelling given. An absolute path ("/tmp/x.dat") is
 // resolved the same way from the root of the file system.
+//
+// A folder names the accelerator that loads from it take their text apart
+// with (base/accelerator.h): the platform's, for the program's files.
 
 #include <filesystem>
 #include <string_view>
 
 namespace lormika {
 
+class Accelerator;
+
 class WorkingFolder {
  public:
-  explicit WorkingFolder(std::filesystem::path root);
+  // Without an accelerator, loads go the plain way. REQUIRES: the
+  // accelerator outlives the folder and its copies.
+  explicit WorkingFolder(std::filesystem::path root, const Accelerator* accelerator = nullptr);
 
   const std::filesystem::path& root() const { return root_; }
+  // The folder's accelerator, or nullptr.
+  const Accelerator* accelerator() const { return accelerator_; }
 
   // The file system path of a program path. Never fails: a path that cannot
   // be found resolves to the spelling given, and opening it then fails.
@@ -23,6 +32,7 @@ class WorkingFolder {
 
  private:
   std::filesystem::path root_;
+  const Accelerator* accelerator_;
 };
 
 }  // namespace lormika

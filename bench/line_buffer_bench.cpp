@@ -15,11 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/accelerator.h"
 #include "base/cp1251.h"
 #include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
 #include "bench/stopwatch.h"
+#include "fast/engines.h"
 
 namespace {
 
@@ -97,19 +99,24 @@ void readBytes(benchmark::State& state, const fs::path& file, std::size_t size) 
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
-// Argument 1 loads again into one buffer, as the program's working buffer
-// is; 0 loads into a new buffer each time. x_read is the fastest load over
-// the fastest read of the same file, both in this run.
+// reuse:1 loads again into one buffer, as the program's working buffer
+// is; reuse:0 loads into a new buffer each time. fast:1 takes the lines
+// apart with the accelerator the program's platform owns, fast:0 the plain
+// way. x_read is the fastest load over the fastest read of the same file,
+// both in this run.
 void load(benchmark::State& state, const fs::path& file, std::size_t size) {
   const double readMs = fastestReadMs(file);
   const bool reuse = state.range(0) == 1;
+  const lormika::fast::Engines engines;
+  const lormika::Accelerator plain;
+  const lormika::Accelerator& accelerator = state.range(1) == 1 ? engines : plain;
   LineBuffer kept;
   bench::Runs runs;
   int count = 0;
   for (auto _ : state) {
     LineBuffer fresh;
     LineBuffer& buffer = reuse ? kept : fresh;
-    runs.time([&] { buffer.loadFile(file, "Base\\Words.Dat"); });
+    runs.time([&] { buffer.loadFile(file, "Base\\Words.Dat", &accelerator); });
     count = buffer.count();
   }
   if (count != 100'000) state.SkipWithError("wrong line count");
@@ -169,9 +176,9 @@ void BM_SaveAtomicWithFsync(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadPlainBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlain)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"reuse", "fast"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadRtf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRtf)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"reuse", "fast"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRtfBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRtfWithoutFsync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAtomicWithFsync)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,7 @@
 #include "base/rtf.h"
 #include "bench/stopwatch.h"
 #include "chat/chat_program.h"
+#include "fast/engines.h"
 #include "chat/main_window.h"
 #include "ui/application.h"
 #include "ui/platform.h"
@@ -43,8 +44,9 @@ constexpr int kKnownRecord = 99'990;
 
 class BenchPlatform final : public lormika::ui::Platform {
  public:
-  explicit BenchPlatform(fs::path root) : folder_(std::move(root)) {}
+  explicit BenchPlatform(fs::path root) : folder_(std::move(root), &engines_) {}
   const lormika::WorkingFolder& workingFolder() const override { return folder_; }
+  const lormika::Accelerator& accelerator() const override { return engines_; }
   lormika::Random& random() override { return random_; }
   std::uint64_t clockSeed() override { return ++seed_; }
   lormika::ui::DateTime localTime() override { return {2026, 12, 18, 9, 44, 17}; }
@@ -66,6 +68,7 @@ class BenchPlatform final : public lormika::ui::Platform {
   std::vector<std::string> errors;
 
  private:
+  lormika::fast::Engines engines_;
   lormika::WorkingFolder folder_;
   lormika::StdRandom random_;
   std::uint64_t seed_ = 0;
@@ -134,6 +137,7 @@ class Program {
   lormika::chat::TForm1& form() { return program_->Form1; }
   const std::vector<std::string>& lines() const { return lines_; }
   fs::path wordsFile() const { return root_ / "Base" / "Words.Dat"; }
+  const lormika::Accelerator& accelerator() const { return platform_.accelerator(); }
   std::size_t wordsSize() const { return words_.size(); }
   bool failed() const { return !platform_.errors.empty(); }
 
@@ -205,7 +209,7 @@ void BM_ReadWordsBytes(benchmark::State& state) {
 void BM_LoadWords(benchmark::State& state) {
   Program& p = program(state.range(0) == 1);
   LineBuffer buffer;
-  for (auto _ : state) buffer.loadFile(p.wordsFile(), "Base\\Words.Dat");
+  for (auto _ : state) buffer.loadFile(p.wordsFile(), "Base\\Words.Dat", &p.accelerator());
   if (buffer.count() != kRecords + 1) state.SkipWithError("wrong line count");
   state.SetLabel(formName(state.range(0) == 1));
 }

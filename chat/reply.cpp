@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/accelerator.h"
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "base/failure.h"
-#include "base/parallel_parts.h"
 #include "chat/appended_file.h"
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
@@ -117,14 +117,14 @@ constexpr std::size_t kLeastLinesPerPart = 20'000;
 // occurs word by word. Both passes are one scan, in parts on several
 // processors for a large knowledge base: the earliest part that found a
 // whole key has the line, or else the earliest that found one word by word.
-int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
+int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase, const Accelerator& accelerator) {
   const KeyFilter filter(phrase);
   const std::vector<std::string_view>& lines = words.lines();
   const std::size_t scanned = lines.empty() ? 0 : lines.size() - 1;
   const std::size_t shares = scanned / kLeastLinesPerPart;
-  const std::size_t parts = shares < 2 ? 1 : std::min(shares, parallelParts());
+  const std::size_t parts = shares < 2 ? 1 : std::min(shares, accelerator.parts());
   std::vector<MainPassLines> found(parts);
-  runInParts(parts, [&](std::size_t k) {
+  accelerator.runInParts(parts, [&](std::size_t k) {
     found[k] = mainPassLinesIn(lines, 1 + scanned * k / parts, 1 + scanned * (k + 1) / parts, phrase, filter);
   });
   for (const MainPassLines& part : found) {
@@ -139,7 +139,7 @@ int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase) {
 // The main passes over RE2, which holds Base\Words.Dat.
 bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
   const LineBuffer& words = form.RE2;
-  const int index = mainPassesLine(words, phrase);
+  const int index = mainPassesLine(words, phrase, form.platform().accelerator());
   if (index == 0) return false;
   const std::string_view line = words.line(index);
   form.ReplyText = std::string(chooseAnswer(line, *mainKey(line), form.platform().random()));

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to both loaders of LineBuffer. Besides crashes and
 // hangs it checks that whatever lines the RTF reader yields, the writer's
-// form of them reads back the same, that the reader's vector decoder of
-// plain text agrees with its scalar one, and that plain lines hold no line
-// break.
+// form of them reads back the same, that the accelerator's vector decoder
+// of plain text agrees with the plain one, and that plain lines hold no
+// line break.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/accelerator.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
 #include "base/rtf_text.h"
+#include "fast/engines.h"
 
 namespace {
 
@@ -28,13 +30,12 @@ struct Decoded {
 
 // Decodes the bytes from `skip` on, as if those before had been read and
 // given no text yet.
-template <class Decode>
-Decoded decode(Decode decodeText, std::string_view bytes, std::size_t skip) {
+Decoded decode(const lormika::Accelerator& accelerator, std::string_view bytes, std::size_t skip) {
   std::string buffer(bytes);
   char* const begin = buffer.data();
   lormika::rtf::TextCursor cursor{begin + skip, begin, begin};
   std::vector<std::string_view> lines;
-  decodeText(cursor, begin + buffer.size(), lines);
+  accelerator.decodeWriterText(cursor, begin + buffer.size(), lines);
   return {cursor.in - begin, cursor.out - begin, {lines.begin(), lines.end()},
           std::string(begin, cursor.out)};
 }
@@ -50,10 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Anywhere in the input, so that the decoders also start inside a
   // document's text.
   const std::size_t skip = size < 2 ? 0 : (data[0] | data[1] << 8) % (size + 1);
-  if (decode(lormika::rtf::decodeWriterText, bytes, skip) !=
-      decode(lormika::rtf::decodeWriterTextScalar, bytes, skip)) {
-    std::abort();
-  }
+  const lormika::fast::Engines vectors({.vectorInstructions = true, .parts = 1});
+  const lormika::Accelerator plain;
+  if (decode(vectors, bytes, skip) != decode(plain, bytes, skip)) std::abort();
 
   for (const auto& line : lormika::splitLines(bytes)) {
     if (line.find_first_of("\r\n") != std::string::npos) std::abort();

@@ -12,13 +12,17 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/accelerator.h"
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "base/rtf.h"
+#include "fast/engines.h"
+#include "tests/support/acceleration.h"
 #include "tests/support/text.h"
 
 namespace lormika {
@@ -50,8 +54,9 @@ class LineBufferFile : public ::testing::Test {
     return names;
   }
 
-  WorkingFolder working() const { return WorkingFolder(root_); }
+  WorkingFolder working() const { return WorkingFolder(root_, &engines_); }
 
+  const fast::Engines engines_{test::runAcceleration()};
   fs::path root_;
 };
 
@@ -75,7 +80,42 @@ std::string everyByteButLineBreaks() {
   return bytes;
 }
 
+using Views = std::vector<std::string_view>;
+
+// Every way the programs split lines: the plain one, and the platform's
+// accelerator with and without vector instructions, on one part and, as
+// large texts go on any machine, on four.
+struct Splitter {
+  const char* name;
+  std::shared_ptr<const Accelerator> accelerator;
+
+  Views split(std::string_view text) const {
+    Views lines{"left from before"};
+    accelerator->splitLines(text, lines);
+    return lines;
+  }
+};
+
+std::vector<Splitter> splittersInParts() {
+  return {
+      {"plain scans in four parts",
+       std::make_shared<fast::Engines>(fast::Settings{.vectorInstructions = false, .parts = 4})},
+      {"vector scans in four parts",
+       std::make_shared<fast::Engines>(fast::Settings{.vectorInstructions = true, .parts = 4})},
+  };
+}
+
+std::vector<Splitter> everySplitter() {
+  std::vector<Splitter> splitters{
+      {"plain", std::make_shared<Accelerator>()},
+      {"vector scans", std::make_shared<fast::Engines>(fast::Settings{.vectorInstructions = true, .parts = 1})},
+  };
+  for (Splitter& splitter : splittersInParts()) splitters.push_back(std::move(splitter));
+  return splitters;
+}
+
 TEST(SplitLines, BreaksAtCrLfCrAndLf) {
+  const std::vector<Splitter> splitters = everySplitter();
   static const struct Case {
     const char* name;
     const char* text;
@@ -95,12 +135,17 @@ TEST(SplitLines, BreaksAtCrLfCrAndLf) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(splitLines(c.text), c.lines);
+    for (const Splitter& splitter : splitters) {
+      SCOPED_TRACE(splitter.name);
+      EXPECT_EQ(splitter.split(c.text), Views(c.lines.begin(), c.lines.end()));
+    }
   }
 }
 
 // The text is scanned 64 bytes at a time: every kind of break, placed so
 // that it starts, ends or straddles the end of a block.
 TEST(SplitLines, BreaksAtEveryPositionAroundTheScannedBlocks) {
+  const std::vector<Splitter> splitters = everySplitter();
   static const struct Case {
     const char* name;
     const char* breaks;
@@ -121,14 +166,16 @@ TEST(SplitLines, BreaksAtEveryPositionAroundTheScannedBlocks) {
       Lines expected{first};
       expected.insert(expected.end(), c.between.begin(), c.between.end());
       expected.push_back(second);
-      EXPECT_EQ(splitLines(first + c.breaks + second), expected);
-      expected.pop_back();
-      EXPECT_EQ(splitLines(first + c.breaks), expected);
+      const std::string whole = first + c.breaks + second;
+      const std::string cut = first + c.breaks;
+      for (const Splitter& splitter : splitters) {
+        SCOPED_TRACE(splitter.name);
+        EXPECT_EQ(splitter.split(whole), Views(expected.begin(), expected.end()));
+        EXPECT_EQ(splitter.split(cut), Views(expected.begin(), expected.end() - 1));
+      }
     }
   }
 }
-
-using Views = std::vector<std::string_view>;
 
 // Each line break on its own, read character by character.
 Views linesOneByOne(std::string_view text) {
@@ -144,17 +191,12 @@ Views linesOneByOne(std::string_view text) {
   return lines;
 }
 
-Views splitViews(std::string_view text) {
-  Views lines{"left from before"};
-  splitLines(text, lines);
-  return lines;
-}
-
 // Texts of a few megabytes are split in parts, each cut just after a line
 // break near its share of the text. Breaks of every kind packed densely and
 // shifted byte by byte put every kind of break, and every place within one,
 // where a cut falls.
 TEST(SplitLines, SplitsALargeTextInPartsAsItSplitsItWhole) {
+  const std::vector<Splitter> splitters = splittersInParts();
   constexpr std::size_t kLarge = std::size_t{13} << 18;  // a little over three megabytes
   const std::string pattern = "ab\r\n\rc\n\n\r\r\nd\re\n\rf\r\n";
   std::string dense;
@@ -162,7 +204,11 @@ TEST(SplitLines, SplitsALargeTextInPartsAsItSplitsItWhole) {
   for (std::size_t shift = 0; shift < pattern.size(); ++shift) {
     SCOPED_TRACE("shifted by " + std::to_string(shift));
     const std::string text = std::string(shift, 'x') + dense;
-    ASSERT_EQ(splitViews(text), linesOneByOne(text));
+    const Views expected = linesOneByOne(text);
+    for (const Splitter& splitter : splitters) {
+      SCOPED_TRACE(splitter.name);
+      ASSERT_EQ(splitter.split(text), expected);
+    }
   }
   // Cuts that find no break before the text ends, or before the next cut.
   static const struct Case {
@@ -176,7 +222,11 @@ TEST(SplitLines, SplitsALargeTextInPartsAsItSplitsItWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(splitViews(c.text), linesOneByOne(c.text));
+    const Views expected = linesOneByOne(c.text);
+    for (const Splitter& splitter : splitters) {
+      SCOPED_TRACE(splitter.name);
+      EXPECT_EQ(splitter.split(c.text), expected);
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "fast/engines.h"
+#include "tests/support/acceleration.h"
 #include "tests/support/text.h"
 
 namespace lormika {
@@ -64,6 +66,16 @@ Lines linesAround(std::size_t offset, const Lines& piece, const std::string& aft
   return lines;
 }
 
+// The reader's lines with the plain decoder of the writer's text; the
+// accelerator's vector decoder must read the same, wherever the text falls
+// in its blocks.
+Lines readLines(std::string_view rtf) {
+  const fast::Engines vectors({.vectorInstructions = true, .parts = 1});
+  Lines lines = readRtf(rtf);
+  EXPECT_EQ(readRtf(rtf, vectors), lines) << "the vector decoder reads otherwise";
+  return lines;
+}
+
 TEST(Rtf, WrittenLinesReadBackExactly) {
   static const struct Case {
     const char* name;
@@ -88,7 +100,7 @@ TEST(Rtf, WrittenLinesReadBackExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(readRtf(writeRtf(c.lines)), c.lines);
+    EXPECT_EQ(readLines(writeRtf(c.lines)), c.lines);
   }
 }
 
@@ -114,7 +126,7 @@ TEST(Rtf, PiecesAtEveryOffsetAcrossBlocksReadBack) {
       for (std::size_t offset = 0; offset < kOffsets; ++offset) {
         SCOPED_TRACE(offset);
         const Lines lines = linesAround(offset, c.piece, after);
-        ASSERT_EQ(readRtf(writeRtf(lines)), lines);
+        ASSERT_EQ(readLines(writeRtf(lines)), lines);
       }
     }
   }
@@ -149,7 +161,7 @@ TEST(Rtf, ForeignTextAtEveryOffsetAcrossBlocks) {
       if (!c.endsDocument) rtf += writtenBlockText() + "}";
       Lines expected = linesAround(offset, c.text, c.endsDocument ? "" : blockText());
       if (expected.back().empty()) expected.pop_back();
-      ASSERT_EQ(readRtf(rtf), expected);
+      ASSERT_EQ(readLines(rtf), expected);
     }
   }
 }
@@ -157,7 +169,7 @@ TEST(Rtf, ForeignTextAtEveryOffsetAcrossBlocks) {
 TEST(Rtf, EveryByteAsItsOwnLineReadsBack) {
   Lines lines;
   for (char c : everyByteButLineBreaks()) lines.emplace_back(1, c);
-  EXPECT_EQ(readRtf(writeRtf(lines)), lines);
+  EXPECT_EQ(readLines(writeRtf(lines)), lines);
 }
 
 TEST(Rtf, WriterOutputIsSevenBitCodePage1251Rtf) {
@@ -209,7 +221,7 @@ TEST(Rtf, ReadsWhatRichEditWrites) {
       " two  spaces\\par\r\n"
       "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang9 \\par\r\n"
       "}\r\n";
-  EXPECT_EQ(utf(readRtf(rtf + '\0')),
+  EXPECT_EQ(utf(readLines(rtf + '\0')),
             (Lines{"Привет", "Как дела?", "Ёлка\tx", "y", "Hello, world да", "", " two  spaces", ""}));
 }
 
@@ -242,7 +254,7 @@ TEST(Rtf, ReadsWhatLibreOfficeAndWordWrite) {
       "\\par \\pard\\plain {\\header \\pard\\plain Header text\\par}{\\footnote \\pard Note\\par}"
       "\\'ca\\'ee\\'ed\\'e5\\'f6\n"
       "\\par }";
-  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"Привет", "ссылка end", "after", "Конец"}));
+  EXPECT_EQ(utf(readLines(rtf)), (Lines{"Привет", "ссылка end", "after", "Конец"}));
 }
 
 TEST(Rtf, CharacterEscapes) {
@@ -278,7 +290,7 @@ TEST(Rtf, CharacterEscapes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string rtf = std::string("{\\rtf1\\ansi\\ansicpg1251 ") + c.body + "}";
-    EXPECT_EQ(utf(readRtf(rtf)), Lines{c.utf8});
+    EXPECT_EQ(utf(readLines(rtf)), Lines{c.utf8});
   }
 }
 
@@ -299,7 +311,7 @@ TEST(Rtf, ParagraphsAndLineBreaks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(readRtf(std::string("{\\rtf1 ") + c.body + "}"), c.lines);
+    EXPECT_EQ(readLines(std::string("{\\rtf1 ") + c.body + "}"), c.lines);
   }
 }
 
@@ -310,11 +322,11 @@ TEST(Rtf, HexEscapesFollowTheFontCodePage) {
       "{\\f1\\fswiss\\fcharset204 Arial;}}"
       "\\f0 caf\\'e9 \\'80 \\'a9\\f1 \\'e0\\'e1\\plain \\'e0\\par "
       "{\\f1 \\'e2}\\'96}";
-  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"caf? € ©аб?", "в–"}));
+  EXPECT_EQ(utf(readLines(rtf)), (Lines{"caf? € ©аб?", "в–"}));
 
   const std::string cyrillicInCharset0 =
       "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\f0 \\'e0\\'e1}";
-  EXPECT_EQ(utf(readRtf(cyrillicInCharset0)), Lines{"аб"});
+  EXPECT_EQ(utf(readLines(cyrillicInCharset0)), Lines{"аб"});
 }
 
 TEST(Rtf, MalformedInputEndsQuietly) {
@@ -345,7 +357,7 @@ TEST(Rtf, MalformedInputEndsQuietly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(readRtf(c.rtf), c.lines);
+    EXPECT_EQ(readLines(c.rtf), c.lines);
   }
 }
 
@@ -356,7 +368,7 @@ TEST(Rtf, GroupStateEndsWithItsGroupAtEveryRealDepth) {
     SCOPED_TRACE(depth);
     const std::string rtf = "{\\rtf1 " + std::string(depth, '{') + "a{\\*\\x b}{\\uc0 c}\\u1025?" +
                             std::string(depth, '}') + "d}";
-    EXPECT_EQ(utf(readRtf(rtf)), Lines{"acЁd"});
+    EXPECT_EQ(utf(readLines(rtf)), Lines{"acЁd"});
   }
 }
 
@@ -372,7 +384,7 @@ TEST(Rtf, DeepNestingTakesNoMemoryBeyondTheDocument) {
   std::vector<std::string_view> lines;
   lines.reserve(1);
   const long before = peakResidentKilobytes();
-  readRtfInPlace(rtf, lines);
+  readRtfInPlace(rtf, lines, fast::Engines(test::runAcceleration()));
   EXPECT_LT(peakResidentKilobytes() - before, 16 * 1024);
   EXPECT_EQ(Lines(lines.begin(), lines.end()), Lines{"ab"});
 }
@@ -381,9 +393,9 @@ TEST(Rtf, EveryPrefixOfADocumentReads) {
   std::string rtf = writeRtf({cp("Привет"), "{x}", "", "\\"});
   rtf.pop_back();
   rtf += "{\\pict\\bin4 }}}}}{\\u1025?\\uc2\\u-10179?*\\'e0}}";
-  EXPECT_EQ(utf(readRtf(rtf)), (Lines{"Привет", "{x}", "", "\\", "Ё?*а"}));
+  EXPECT_EQ(utf(readLines(rtf)), (Lines{"Привет", "{x}", "", "\\", "Ё?*а"}));
   for (std::size_t length = 0; length <= rtf.size(); ++length) {
-    const Lines lines = readRtf(std::string_view(rtf).substr(0, length));
+    const Lines lines = readLines(std::string_view(rtf).substr(0, length));
     ASSERT_LE(lines.size(), 5u) << length;
   }
 }

@@ -11,7 +11,7 @@
 namespace lormika::tools {
 
 ConsolePlatform::ConsolePlatform(WorkingFolder folder, std::ostream& errors)
-    : folder_(std::move(folder)), errors_(errors), random_(clockSeed()) {}
+    : folder_(folder.root(), &engines_), errors_(errors), random_(clockSeed()) {}
 
 std::uint64_t ConsolePlatform::clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -8,6 +8,7 @@
 
 #include "base/random.h"
 #include "base/working_folder.h"
+#include "fast/engines.h"
 #include "ui/platform.h"
 #include "ui/virtual_clock.h"
 
@@ -20,6 +21,7 @@ class ConsolePlatform final : public ui::Platform {
   ui::VirtualClock& clock() { return clock_; }
 
   const WorkingFolder& workingFolder() const override { return folder_; }
+  const Accelerator& accelerator() const override { return engines_; }
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
   ui::DateTime localTime() override;
@@ -37,6 +39,7 @@ class ConsolePlatform final : public ui::Platform {
   void quit() override {}
 
  private:
+  fast::Engines engines_;
   WorkingFolder folder_;
   std::ostream& errors_;
   StdRandom random_;

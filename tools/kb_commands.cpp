@@ -8,6 +8,7 @@
 #include "base/failure.h"
 #include "base/line_buffer.h"
 #include "chat/knowledge.h"
+#include "fast/engines.h"
 #include "chat/program_files.h"
 #include "tools/kb_check.h"
 
@@ -30,11 +31,13 @@ std::string nameOf(const std::filesystem::path& file) {
   return tryUtf8ToCp1251(file.string()).value_or(file.string());
 }
 
-// Loads a program file; prints the failure and gives nothing when it cannot.
+// Loads a program file, taken apart as the programs take theirs; prints the
+// failure and gives nothing when it cannot.
 std::optional<LineBuffer> load(const std::filesystem::path& file, Streams streams) {
+  const fast::Engines engines;
   LineBuffer buffer;
   try {
-    buffer.loadFile(file, nameOf(file));
+    buffer.loadFile(file, nameOf(file), &engines);
   } catch (const Failure& failure) {
     streams.err << cp1251ToUtf8(failure.what()) << '\n';
     return std::nullopt;

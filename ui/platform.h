@@ -1,13 +1,15 @@
 #pragma once
 // What the program needs from the machine it runs on: the working folder,
-// time, timers, randomness, sound, a voice, choosers, the error box, the
-// mouse pointer and the screen. QtPlatform gives the real ones; the
-// TestPlatform of the tests gives a virtual clock and scripted answers.
+// the accelerator of large jobs, time, timers, randomness, sound, a voice,
+// choosers, the error box, the mouse pointer and the screen. QtPlatform
+// gives the real ones; the TestPlatform of the tests gives a virtual clock
+// and scripted answers.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "base/accelerator.h"
 #include "base/random.h"
 #include "base/working_folder.h"
 #include "ui/choosers.h"
@@ -24,8 +26,13 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // The folder that program paths are relative to.
+  // The folder that program paths are relative to. Its loads take their
+  // text apart with accelerator().
   virtual const WorkingFolder& workingFolder() const = 0;
+
+  // How large texts are split and scanned: faster than the plain way, with
+  // the same results.
+  virtual const Accelerator& accelerator() const = 0;
 
   virtual Random& random() = 0;
   // A seed taken from the clock, for reseeding the random draws.

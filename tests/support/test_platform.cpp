@@ -8,6 +8,7 @@
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "base/line_buffer.h"
+#include "tests/support/acceleration.h"
 #include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/sound_player.h"
@@ -37,7 +38,7 @@ int ScriptedRandom::below(int n) {
   return n > 0 ? value : 0;
 }
 
-TestPlatform::TestPlatform() : folder_(freshFolder()) {}
+TestPlatform::TestPlatform() : engines_(runAcceleration()), folder_(freshFolder(), &engines_) {}
 
 TestPlatform::~TestPlatform() {
   std::error_code ignored;

@@ -14,6 +14,7 @@
 
 #include "base/random.h"
 #include "base/working_folder.h"
+#include "fast/engines.h"
 #include "ui/platform.h"
 #include "ui/virtual_clock.h"
 
@@ -46,6 +47,8 @@ class TestPlatform final : public ui::Platform {
 
   // The working folder, a new temporary folder removed at the end.
   const WorkingFolder& workingFolder() const override { return folder_; }
+  // This run's accelerator (tests/support/acceleration.h).
+  const Accelerator& accelerator() const override { return engines_; }
   const std::filesystem::path& root() const { return folder_.root(); }
 
   // Fixture files: UTF-8 lines written as Windows-1251 plain text with CR LF.
@@ -127,6 +130,7 @@ class TestPlatform final : public ui::Platform {
  private:
   void report(const std::function<void(ui::SpeechOutput&)>& what);
 
+  fast::Engines engines_;
   WorkingFolder folder_;
   ScriptedRandom random_;
   ui::SpeechOutput* speech_ = nullptr;

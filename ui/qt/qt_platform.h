@@ -14,6 +14,7 @@
 
 #include "base/random.h"
 #include "base/working_folder.h"
+#include "fast/engines.h"
 #include "ui/platform.h"
 #include "ui/qt/sound_output.h"
 #include "ui/qt/speech_voice.h"
@@ -28,6 +29,7 @@ class QtPlatform final : public Platform {
   ~QtPlatform() override;
 
   const WorkingFolder& workingFolder() const override { return folder_; }
+  const Accelerator& accelerator() const override { return engines_; }
 
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
@@ -66,6 +68,7 @@ class QtPlatform final : public Platform {
   QWidget* windowOf(const Form& form) const;
 
  private:
+  fast::Engines engines_;
   WorkingFolder folder_;
   StdRandom random_;
   SoundOutput sound_;

@@ -1,89 +1,36 @@
-#include "base/rtf_text.h"
+#include "fast/writer_text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "base/rtf_text.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define LORMIKA_HAVE_AVX2_PATH 1
 #endif
 
-namespace lormika::rtf {
+namespace lormika::fast {
+
+#ifdef LORMIKA_HAVE_AVX2_PATH
+
 namespace {
 
 using Lines = std::vector<std::string_view>;
-
-// An escape or a paragraph end is taken only with this many bytes from its
-// start to the end of the input: room for either in one fixed-size load.
-constexpr std::ptrdiff_t kTokenRoom = 8;
+using rtf::kParagraphEnd;
+using rtf::kTokenRoom;
+using rtf::TextCursor;
+using rtf::WriterTextDecoder;
 
 // The vector decoder's step.
 constexpr std::ptrdiff_t kBlock = 64;
-
-std::uint32_t load32(const char* p) {
-  std::uint32_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-// The two bytes "\'" as the low half of load32.
-constexpr std::uint32_t kEscapeStart = '\\' | '\'' << 8;
-
-// A byte at a time. Locals rather than the cursor's members keep the loop
-// in registers: a store through out could alias every member.
-struct Decoder {
-  const char* p;
-  char* out;
-  char* lineStart;
-  Lines& lines;
-
-  Decoder(const TextCursor& cursor, Lines& lines)
-      : p(cursor.in), out(cursor.out), lineStart(cursor.lineStart), lines(lines) {}
-
-  TextCursor cursor() const { return {p, out, lineStart}; }
-
-  void endLine(char* end) {
-    lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
-    lineStart = end;
-  }
-
-  // One plain byte, escape or paragraph end at p. False when p holds
-  // anything else. REQUIRES: kTokenRoom bytes from p.
-  bool token() {
-    const std::uint32_t word = load32(p);
-    const int high = kHexValue[(word >> 16) & 0xFF];
-    const int low = kHexValue[word >> 24];
-    if ((word & 0xFFFF) == kEscapeStart && (high | low) >= 0) {
-      *out++ = static_cast<char>(high * 16 + low);
-      p += 4;
-    } else if (!kSpecial[word & 0xFF]) {
-      *out++ = static_cast<char>(word);
-      ++p;
-    } else if (std::memcmp(p, kParagraphEnd.data(), kParagraphEnd.size()) == 0) {
-      p += kParagraphEnd.size();
-      endLine(out);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  // Tokens up to the end, then the plain bytes too few to hold an escape.
-  void rest(const char* end) {
-    while (end - p >= kTokenRoom && token()) {
-    }
-    while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) *out++ = *p++;
-  }
-};
-
-#ifdef LORMIKA_HAVE_AVX2_PATH
 
 // 64 bytes a step: a block's bytes are classified with 32-byte vectors,
 // its escapes decoded in place of their backslashes, and the bytes that
 // stay packed to the output with one table lookup per 16 bytes. Escapes
 // are taken in the writer's own lowercase; one in capitals leaves its
-// block to the scalar decoder.
+// block to the plain decoder.
 
 #define LORMIKA_AVX2 gnu::target("avx2,bmi,bmi2,popcnt")
 #define LORMIKA_AVX2_INLINE gnu::target("avx2,bmi,bmi2,popcnt"), gnu::always_inline
@@ -254,7 +201,7 @@ class LineEnds {
 
   bool full() const { return count_ == kHeld; }
 
-  void moveTo(Decoder& d) {
+  void moveTo(WriterTextDecoder& d) {
     for (std::size_t i = 0; i < count_; ++i) d.endLine(ends_[i]);
     count_ = 0;
   }
@@ -271,9 +218,9 @@ class LineEnds {
 // into the next block leaves its bytes there as carried. A block with
 // anything else, or with two paragraph ends, goes token by token.
 [[LORMIKA_AVX2]] void decodeAvx2(TextCursor& cursor, const char* end, Lines& lines) {
-  Decoder d(cursor, lines);
+  WriterTextDecoder d(cursor, lines);
   // Room for the next block's loads, and kTokenRoom after every token a
-  // block takes, as the scalar decoder wants.
+  // block takes, as the plain decoder wants.
   if (end - d.p >= 2 * kBlock + kTokenRoom) {
     const char* const lastBlock = end - (2 * kBlock + kTokenRoom);
     const Constants k;
@@ -338,24 +285,13 @@ class LineEnds {
 #undef LORMIKA_AVX2_INLINE
 #undef LORMIKA_AVX2
 
-bool hasAvx2() {
-  static const bool supported = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                                __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
-  return supported;
-}
-
-#endif
-
-}  // namespace
-
-void decodeWriterText(TextCursor& cursor, const char* end, Lines& lines) {
-  Decoder d(cursor, lines);
-#ifdef LORMIKA_HAVE_AVX2_PATH
-  // Other writers' text between control words is mostly too short to pay
-  // for the vector decoder's start: the first bytes go one at a time, and
-  // only when they all decode does the vector decoder take the rest.
+// Other writers' text between control words is mostly too short to pay
+// for the vector decoder's start: the first bytes go one at a time, and
+// only when they all decode does the vector decoder take the rest.
+void decodeProbingFirst(TextCursor& cursor, const char* end, Lines& lines) {
+  WriterTextDecoder d(cursor, lines);
   constexpr std::ptrdiff_t kProbed = 2 * kBlock;
-  if (end - d.p >= kProbed + 2 * kBlock + kTokenRoom && hasAvx2()) {
+  if (end - d.p >= kProbed + 2 * kBlock + kTokenRoom) {
     const char* const probed = d.p + kProbed;
     while (d.p < probed && d.token()) {
     }
@@ -365,15 +301,22 @@ void decodeWriterText(TextCursor& cursor, const char* end, Lines& lines) {
       return;
     }
   }
+  d.rest(end);
+  cursor = d.cursor();
+}
+
+}  // namespace
+
+WriterTextDecode vectorWriterTextDecoder() {
+  const bool supported = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+  return supported ? decodeProbingFirst : nullptr;
+}
+
+#else
+
+WriterTextDecode vectorWriterTextDecoder() { return nullptr; }
+
 #endif
-  d.rest(end);
-  cursor = d.cursor();
-}
 
-void decodeWriterTextScalar(TextCursor& cursor, const char* end, Lines& lines) {
-  Decoder d(cursor, lines);
-  d.rest(end);
-  cursor = d.cursor();
-}
-
-}  // namespace lormika::rtf
+}  // namespace lormika::fast
