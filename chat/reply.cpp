@@ -20,6 +20,7 @@
 #include "chat/appended_file.h"
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
+#include "chat/learning_save.h"
 #include "chat/main_window.h"
 #include "chat/phrase_guard.h"
 #include "chat/phrase_matching.h"
@@ -167,11 +168,6 @@ const std::string& knowledgeBaseHeader() {
   return text;
 }
 
-void replaceLine(LineBuffer& buffer, int index, std::string_view line) {
-  buffer.remove(index);
-  buffer.insert(index, line);
-}
-
 // Learning from CurrentPhrase, which matched nothing. `words` holds
 // Base\Words.Dat as this answer read it: the file has not changed since
 // (learning writes only an answer file before it), so it is not read a
@@ -225,23 +221,7 @@ void learn(TForm1& form, LineBuffer& words) {
     buffer.save(folder, files::kKnowledgeBase);
     return;
   }
-  // The key line and the new answer are saved together, in one write of the
-  // file rather than two. Only when that save fails is the key line saved
-  // alone: the file then ends as it would after a first save that succeeded
-  // and a second that failed, and the failure reported is the same either
-  // way.
-  const std::string answeredLine(buffer.line(answered));
-  const std::string extended = answeredLine + phrase + ";";
-  replaceLine(buffer, answered, extended);
-  try {
-    buffer.save(folder, files::kKnowledgeBase);
-  } catch (const Failure&) {
-    replaceLine(buffer, answered, answeredLine);
-    buffer.save(folder, files::kKnowledgeBase);
-    // RE2 holds both changes, as after a failed second save.
-    replaceLine(buffer, answered, extended);
-    throw;
-  }
+  saveKeyLineAndAnswer(buffer, folder, files::kKnowledgeBase, answered, phrase);
 }
 
 // Classifies CurrentPhrase and sets ReplyText from the file that its class

@@ -2,4 +2,5 @@
 add_lormika_test(phrase_matching DEPENDS chat)
 add_lormika_test(knowledge_line DEPENDS chat)
 add_lormika_test(key_filter DEPENDS chat)
+add_lormika_test(learning_save DEPENDS chat)
 add_lormika_test(reply DEPENDS lormika_chat_test_support)
