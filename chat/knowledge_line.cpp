@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/cp1251.h"
+
 namespace lormika::chat {
 
 namespace {
@@ -45,6 +47,12 @@ std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random&
 
 bool hasReservedCharacter(std::string_view text) {
   return text.find_first_of(kReservedCharacters) != std::string_view::npos;
+}
+
+bool occursInNearlyEveryPhrase(std::string_view key) {
+  if (key.size() == 1 && (upper1251(key.front()) != key.front() || lower1251(key.front()) != key.front()))
+    return true;
+  return !key.empty() && key.find_first_not_of(" .,!?") == std::string_view::npos;
 }
 
 }  // namespace lormika::chat

@@ -51,4 +51,10 @@ inline constexpr std::string_view kReservedCharacters = "^;_@";
 // True when the text holds one of kReservedCharacters.
 bool hasReservedCharacter(std::string_view text);
 
+// True for a key found in nearly every phrase, which would take the replies
+// meant for every line after it: one letter, or nothing but spaces and
+// ". , ! ?" (every phrase ends with one of those, and any two words hold a
+// space).
+bool occursInNearlyEveryPhrase(std::string_view key);
+
 }  // namespace lormika::chat

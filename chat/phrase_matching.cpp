@@ -55,4 +55,33 @@ bool anyWordOccurs(const UpperPhrase& phrase, const LineBuffer& words) {
   return false;
 }
 
+namespace {
+
+bool isLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0 || byte == 0xA8 ||
+         byte == 0xB8;
+}
+
+bool beginsAWord(const UpperPhrase& phrase, std::string_view word) {
+  const std::string_view text = phrase.text();
+  const bool bounded = !isLetter(word.front());
+  for (int end = matchEnd(phrase, word); end != 0;) {
+    const std::size_t begin = static_cast<std::size_t>(end) - word.size();
+    if (bounded || begin == 0 || !isLetter(text[begin - 1])) return true;
+    end = matchEnd(phrase, word, static_cast<int>(begin) + 2);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool anyWordBeginsAWord(const UpperPhrase& phrase, const LineBuffer& words) {
+  for (int i = 1; i < words.count(); ++i) {
+    const std::string_view word = words.line(i);
+    if (!word.empty() && beginsAWord(phrase, word)) return true;
+  }
+  return false;
+}
+
 }  // namespace lormika::chat

@@ -53,4 +53,9 @@ bool wordsOccurInOrder(const UpperPhrase& phrase, std::string_view key);
 // never used).
 bool anyWordOccurs(const UpperPhrase& phrase, const LineBuffer& words);
 
+// As anyWordOccurs, but a word that starts with a letter counts only where it
+// starts a word of the phrase: the insult stems «МАНДА», «ДУРА» and «ЕБАТЬ»
+// are no insult inside «КОМАНДА», «ПРОЦЕДУРА» and «ХЛЕБАТЬ».
+bool anyWordBeginsAWord(const UpperPhrase& phrase, const LineBuffer& words);
+
 }  // namespace lormika::chat

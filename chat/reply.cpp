@@ -208,6 +208,8 @@ void learn(TForm1& form, LineBuffer& words) {
   const std::string key = upper1251(phrase);
   const std::string previousKey = upper1251(previous);
   int answered = 0;
+  // Such a key would soon take the replies meant for every other line.
+  if (occursInNearlyEveryPhrase(key)) return;
   for (int i = 1; i < buffer.count(); ++i) {
     const std::string_view line = buffer.line(i);
     if (hasKey(line, key)) return;
@@ -234,7 +236,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
     form.ReplyText = randomLine(form, files::kRepetitionAnswers);
     return;
   }
-  if (anyWordOccurs(phrase, form.Cenzura)) {
+  if (anyWordBeginsAWord(phrase, form.Cenzura)) {
     form.ReplyText = randomLine(form, files::kInsultAnswers);
     loadForAppending(form.RE2, form.folder(), files::kInsultCollection);
     form.RE2.append(">>> " + form.CurrentPhrase);

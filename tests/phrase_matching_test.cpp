@@ -87,17 +87,19 @@ TEST(MatchScan, KeyWordsOccurInKeyOrderEachAfterThePrevious) {
   }
 }
 
-TEST(MatchScan, WordListsSkipTheirLineZero) {
+TEST(MatchScan, InsultWordsCountWhereTheyBeginAWordAndListsSkipTheirLineZero) {
   LineBuffer cenzura;
   cenzura.assign(cenzuraWords());
   static const struct Case {
     const char* phrase;
     bool insult;
   } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true},
-               {"ТЫ ГАД!", true}, {"Гадость.", false}};
+               {"ТЫ ГАД!", true}, {"Гадость.", false}, {"Дура!", true}, {"Ну и дура", true},
+               {"Процедура, а не дура.", true}, {"Наша команда выиграла.", false},
+               {"Процедуры прошли.", false}, {"Хлебать суп.", false}, {"У корабля парус.", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
-    EXPECT_EQ(anyWordOccurs(UpperPhrase(cp(c.phrase)), cenzura), c.insult);
+    EXPECT_EQ(anyWordBeginsAWord(UpperPhrase(cp(c.phrase)), cenzura), c.insult);
   }
 
   LineBuffer list;

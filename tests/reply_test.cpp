@@ -124,7 +124,8 @@ TEST_F(ReplyTest, InsultsAreAnsweredAndCollected) {
   static const struct Case {
     const char* phrase;
     bool insult;
-  } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true}};
+  } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true},
+               {"Наша команда выиграла.", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
     if (c.insult) {
@@ -327,6 +328,20 @@ TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerWhereTheQuestionStandsWithItsB
     sayWith(s.phrase, {kLengthLooked, s.answerDraw, kNoRemark});
     EXPECT_EQ(lastLine(), s.answer);
   }
+}
+
+// Regression: a learned "?^" soon took the reply meant for every question.
+TEST_F(ReplyTest, PunctuationAloneIsNeverLearnedAsAKey) {
+  knowledge({"ПРИВЕТ^Как дела?;"});
+  const Lines words = platform.readLines("Base\\Words.Dat");
+  startAndSettle();
+  for (const char* phrase : {"?", "!!!", "..."}) {
+    SCOPED_TRACE(phrase);
+    sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
+    sayWith(phrase, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(platform.readLines("Base\\Words.Dat"), words);
+  }
+  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "?", "!!!", "..."}));
 }
 
 TEST_F(ReplyTest, LearningIntoAnEmptyKnowledgeBaseWritesAHeaderFirst) {

@@ -15,16 +15,6 @@ bool hasLowerCase(std::string_view key) {
   return std::any_of(key.begin(), key.end(), [](char c) { return upper1251(c) != c; });
 }
 
-bool isLetter(char c) { return upper1251(c) != c || lower1251(c) != c; }
-
-// Every phrase ends with ".", "!" or "?", and any of two words holds a
-// space: a key of these alone, or of one letter, is found in nearly every
-// phrase, and so takes replies meant for every line after it.
-bool occursInNearlyEveryPhrase(std::string_view key) {
-  if (key.size() == 1 && isLetter(key.front())) return true;
-  return !key.empty() && key.find_first_not_of(" .,!?") == std::string_view::npos;
-}
-
 // An answer that ends with a question waits for the user's reply.
 bool asksTheUser(std::string_view answer) {
   const std::size_t last = answer.find_last_not_of(' ');
@@ -127,7 +117,7 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines)
       problems.push_back({index, "key with lower-case letters can never match: " + quoted(key->text)});
     if (chat::hasReservedCharacter(key->text))
       problems.push_back({index, "reserved character in the key " + quoted(key->text)});
-    const bool universal = key->hasAnswers && occursInNearlyEveryPhrase(key->text);
+    const bool universal = key->hasAnswers && chat::occursInNearlyEveryPhrase(key->text);
     if (universal)
       problems.push_back({index, "key " + quoted(key->text) +
                                      " occurs in nearly every phrase: it takes the replies meant for other lines"});
