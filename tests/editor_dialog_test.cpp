@@ -144,7 +144,11 @@ TEST_F(EditorDialogTest, ChangesClearTheDefaultsMarkExceptThoseOfTheReset) {
     void (*change)(chat::TForm2&);
   } cases[] = {
       {"path typed", [](chat::TForm2& d) { type(d.Edit1, "C:\\Другой.Dat"); }},
-      {"interval typed", [](chat::TForm2& d) { type(d.SpinEdit1, "12"); }},
+      {"interval typed",
+       [](chat::TForm2& d) {
+         click(d.RB2);
+         type(d.SpinEdit1, "12");
+       }},
       {"interval set by Хорошо", [](chat::TForm2& d) { click(d.Button1); }},
   };
   start();

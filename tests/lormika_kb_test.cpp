@@ -199,6 +199,20 @@ TEST_F(LormikaKbChatTest, TalksLearnsAndWritesTheLogBlockAtTheEnd) {
   EXPECT_EQ(log.back(), std::string(53, '='));
 }
 
+TEST_F(LormikaKbChatTest, LineLongerThanTheInputLineIsSaidUpToItsLimitWithANote) {
+  platform.writeLines("Base\\Words.Dat", {"header"});
+  platform.writeLines("Base\\AI.dat", {"header", "Кстати."});
+  std::istringstream in(std::string(300, 'a') + "\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(tools::chat(platform.root(), {in, out, err}), 0);
+
+  EXPECT_EQ(err.str(), "line 1: longer than the 255 characters the input line takes; the rest is left out\n");
+  std::istringstream printed(out.str());
+  std::string said;
+  std::getline(printed, said);
+  EXPECT_EQ(std::count_if(said.begin(), said.end(), [](char c) { return c == 'a' || c == 'A'; }), 255) << said;
+}
+
 // Regression: the conversation went on after a farewell, with a log block
 // for each farewell and one more at the end of the input.
 TEST_F(LormikaKbChatTest, EndsAtAFarewellAsTheWindowDoes) {

@@ -81,6 +81,14 @@ TEST_F(MainWindowTest, EnterAnswersOnlyWhileThePollHasEnabledTalk) {
   }
 }
 
+TEST_F(MainWindowTest, InputLineTakesUpTo255TypedCharacters) {
+  startAndSettle();
+  std::string typed;
+  for (int i = 0; i < 256; ++i) typed += "в";
+  type(form().Input, typed);
+  EXPECT_EQ(form().Input.text(), std::string(255, cp("в")[0]));
+}
+
 // A Latin-layout ";", "@" or "^" is a Russian key typed in the wrong layout:
 // the line keeps it for the layout conversion, and the display stays usable.
 TEST_F(MainWindowTest, ReservedCharactersStayInTheInputAndTheDisplayStaysEnabled) {

@@ -1,14 +1,18 @@
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/failure.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/text.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/menu_item.h"
 #include "ui/status_bar.h"
@@ -22,6 +26,7 @@ struct Window : ui::Form {
       : Form(application, "Window", "caption"),
         field(*this, "field"),
         spin(*this, "spin", nullptr, 1, 36000),
+        choice(*this, "choice", nullptr, {"User", "Cpu"}, "User"),
         first(*this, "first", nullptr, "a"),
         second(*this, "second", nullptr, "b"),
         fast(*this, "fast", 1, false),
@@ -29,6 +34,7 @@ struct Window : ui::Form {
         bar(*this, "bar", nullptr, {{"", 130}, {"", 322}, {"", 50}}) {}
   ui::Edit field;
   ui::SpinEdit spin;
+  ui::ComboBox choice;
   ui::RadioButton first;
   ui::RadioButton second;
   ui::Timer fast;
@@ -79,6 +85,93 @@ TEST_F(ToolkitTest, SpinEditReadsANonNumberAsOneAndClampsOnLeaving) {
     EXPECT_EQ(window.spin.value(), c.value);
     window.spin.focusLost();
     EXPECT_EQ(window.spin.text(), c.afterLeaving);
+  }
+}
+
+std::string repeated(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+TEST_F(ToolkitTest, UserEditKeepsToTheLimitAndTheCodePage) {
+  static const struct Case {
+    const char* name;
+    std::string before;  // written by the program
+    std::string typed;   // UTF-8
+    ui::UserEdit outcome;
+    std::string after;   // UTF-8
+  } cases[] = {
+      {"up to the limit", "", repeated("в", 255), ui::UserEdit::Taken, repeated("в", 255)},
+      {"one past it is cut to the limit", "", repeated("в", 256), ui::UserEdit::Cut, repeated("в", 255)},
+      {"a paste past it keeps what fits", "да", "да" + repeated("x", 300), ui::UserEdit::Cut,
+       "да" + repeated("x", 253)},
+      {"a character Windows-1251 lacks", "да", "да中", ui::UserEdit::Refused, "да"},
+      {"not UTF-8", "да", "да\xFF", ui::UserEdit::Refused, "да"},
+      {"the program wrote more: typing adds nothing", repeated("a", 300), repeated("a", 301), ui::UserEdit::Cut,
+       repeated("a", 300)},
+      {"the program wrote more: deleting shrinks it", repeated("a", 300), repeated("a", 299), ui::UserEdit::Taken,
+       repeated("a", 299)},
+  };
+  window.field.setMaxLength(255);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.field.setText(cp(c.before));
+    EXPECT_EQ(window.field.userEdit(c.typed), c.outcome);
+    EXPECT_EQ(utf(window.field.text()), c.after);
+  }
+}
+
+TEST_F(ToolkitTest, SpinEditAndComboBoxTakeAnyTextTheCodePageHolds) {
+  EXPECT_EQ(window.spin.userEdit("12a"), ui::UserEdit::Taken);
+  EXPECT_EQ(window.spin.userEdit("1中"), ui::UserEdit::Refused);
+  EXPECT_EQ(window.spin.text(), "12a");
+  EXPECT_EQ(window.choice.userEdit("Мой"), ui::UserEdit::Taken);
+  EXPECT_EQ(window.choice.userEdit("中"), ui::UserEdit::Refused);
+  EXPECT_EQ(utf(window.choice.text()), "Мой");
+}
+
+TEST_F(ToolkitTest, ReadOnlyOrDisabledFieldsRefuseUserEdits) {
+  int changes = 0;
+  window.field.onChange = [&] { ++changes; };
+  window.spin.onChange = [&] { ++changes; };
+  window.field.setReadOnly(true);
+  EXPECT_EQ(window.field.userEdit("x"), ui::UserEdit::Refused);
+  window.field.setReadOnly(false);
+  window.field.setEnabled(false);
+  EXPECT_EQ(window.field.userEdit("x"), ui::UserEdit::Refused);
+  window.spin.setEnabled(false);
+  EXPECT_EQ(window.spin.userEdit("5"), ui::UserEdit::Refused);
+  window.choice.setEnabled(false);
+  EXPECT_EQ(window.choice.userEdit("Cpu"), ui::UserEdit::Refused);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(window.choice.text(), "User");
+}
+
+TEST_F(ToolkitTest, EditCutsWhatWentPastTheLimitBackFromTheCursor) {
+  static const struct Case {
+    const char* name;
+    std::string before;
+    std::string edited;  // the whole text after the edit
+    std::size_t cursor;
+    std::optional<std::string> fitted;
+    std::size_t cursorAfter;
+  } cases[] = {
+      {"within the limit", "abc", "abXc", 3, "abXc", 3},
+      {"a paste in the middle", "abcd", "abXYZcd", 5, "abXcd", 3},
+      {"at the front", "abcde", "Xabcde", 1, "abcde", 0},
+      {"more to cut than stands before the cursor", "abcde", "Xabcde", 0, std::nullopt, 0},
+      {"a character Windows-1251 lacks", "abc", "ab中c", 3, std::nullopt, 3},
+  };
+  window.field.setMaxLength(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.field.setText(c.before);
+    std::size_t cursor = c.cursor;
+    EXPECT_EQ(window.field.fitUserText(c.edited, cursor), c.fitted);
+    if (c.fitted) {
+      EXPECT_EQ(cursor, c.cursorAfter);
+    }
   }
 }
 

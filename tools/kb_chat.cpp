@@ -58,12 +58,17 @@ int chat(const std::filesystem::path& folder, Streams streams) {
   while (std::getline(streams.in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto phrase = tryUtf8ToCp1251(line);
-    if (!phrase) {
+    // Typed as in the window, by the input line's rules; a change handler
+    // that fails leaves the text typed, as it does there.
+    std::optional<ui::UserEdit> typed;
+    application.handleEvent([&] { typed = form.Input.userEdit(line); });
+    if (typed == ui::UserEdit::Refused) {
       streams.err << "line " << number << ": not valid UTF-8 or a character Windows-1251 cannot hold\n";
       continue;
     }
-    application.handleEvent([&] { form.Input.setText(std::move(*phrase)); });
+    if (typed == ui::UserEdit::Cut)
+      streams.err << "line " << number << ": longer than the " << form.Input.maxLength()
+                  << " characters the input line takes; the rest is left out\n";
     // Typing takes time: the controls' poll enables the default button for
     // the line before its Enter.
     platform.clock().advance(platform.clock().resolution);

@@ -3,6 +3,7 @@
 // from the list or type.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/component.h"
@@ -16,6 +17,9 @@ class ComboBox : public Control {
   const std::vector<std::string>& items() const { return items_; }
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  // The user makes the text `utf8`: refused while the box is disabled or
+  // when the text holds a character Windows-1251 lacks.
+  UserEdit userEdit(std::string_view utf8);
 
  private:
   std::vector<std::string> items_;

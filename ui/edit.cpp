@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/cp1251.h"
+
 namespace lormika::ui {
 
 void Edit::setText(std::string text) {
@@ -10,6 +12,32 @@ void Edit::setText(std::string text) {
   text_ = std::move(text);
   notify(Change::Text);
   run(onChange);
+}
+
+std::size_t Edit::typingRoom() const {
+  if (maxLength_ <= 0) return std::string::npos;
+  return std::max(static_cast<std::size_t>(maxLength_), text_.size());
+}
+
+std::optional<std::string> Edit::fitUserText(std::string_view utf8, std::size_t& cursor) const {
+  std::optional<std::string> text = tryUtf8ToCp1251(utf8);
+  if (!text) return std::nullopt;
+  cursor = std::min(cursor, text->size());
+  const std::size_t excess = text->size() - std::min(text->size(), typingRoom());
+  if (excess > cursor) return std::nullopt;
+  cursor -= excess;
+  text->erase(cursor, excess);
+  return text;
+}
+
+UserEdit Edit::userEdit(std::string_view utf8) {
+  if (readOnly_ || !enabled()) return UserEdit::Refused;
+  std::optional<std::string> text = tryUtf8ToCp1251(utf8);
+  if (!text) return UserEdit::Refused;
+  const bool cut = text->size() > typingRoom();
+  if (cut) text->resize(typingRoom());
+  setText(std::move(*text));
+  return cut ? UserEdit::Cut : UserEdit::Taken;
 }
 
 void Edit::setReadOnly(bool readOnly) {
@@ -26,6 +54,16 @@ void SpinEdit::setText(std::string text) {
   text_ = std::move(text);
   notify(Change::Text);
   run(onChange);
+}
+
+std::optional<std::string> SpinEdit::fitUserText(std::string_view utf8) const { return tryUtf8ToCp1251(utf8); }
+
+UserEdit SpinEdit::userEdit(std::string_view utf8) {
+  if (!enabled()) return UserEdit::Refused;
+  std::optional<std::string> text = fitUserText(utf8);
+  if (!text) return UserEdit::Refused;
+  setText(std::move(*text));
+  return UserEdit::Taken;
 }
 
 int SpinEdit::value() const {

@@ -2,8 +2,15 @@
 // One-line text fields: the edit and the spin edit (a whole number in a
 // range). Setting a text that differs from the current one runs the change
 // handler inside the caller; setting the same text does nothing.
+// What the user types arrives as Unicode text (UTF-8) through userEdit,
+// which holds the rules of typing: a character that Windows-1251 lacks is
+// refused, an edit field takes no more than its limit, and a field that is
+// read-only or disabled takes nothing.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/component.h"
 #include "ui/handler.h"
@@ -22,6 +29,17 @@ class Edit : public Control {
   int maxLength() const { return maxLength_; }
   void setMaxLength(int length) { maxLength_ = length; }
 
+  // The text a user's edit leaves: `utf8` is the whole text after the edit
+  // and `cursor` counts the characters before the cursor, where what the
+  // edit inserted ends. Nothing when the text holds a character Windows-1251
+  // lacks. Past the limit (or past the current length, where the program
+  // wrote more) what the edit inserted is cut back from the cursor, and the
+  // cursor with it; nothing when more would go than stands before it.
+  std::optional<std::string> fitUserText(std::string_view utf8, std::size_t& cursor) const;
+  // The user makes the text `utf8`, the cursor at its end, as typing or a
+  // paste over the whole text does. A read-only or disabled field refuses.
+  UserEdit userEdit(std::string_view utf8);
+
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly);
 
@@ -31,6 +49,9 @@ class Edit : public Control {
   Handler onChange;
 
  private:
+  // The most characters a user's edit may leave; npos without a limit.
+  std::size_t typingRoom() const;
+
   std::string text_;
   int maxLength_ = 0;
   bool readOnly_ = false;
@@ -47,6 +68,13 @@ class SpinEdit : public Control {
   void setValue(int value);
   int minValue() const { return minValue_; }
   int maxValue() const { return maxValue_; }
+
+  // The text a user's edit leaves, `utf8` being the whole text after it:
+  // nothing when it holds a character Windows-1251 lacks. Any text else
+  // may stand while the user types; leaving the field puts it right.
+  std::optional<std::string> fitUserText(std::string_view utf8) const;
+  // The user makes the text `utf8`; a disabled field refuses.
+  UserEdit userEdit(std::string_view utf8);
 
   // Leaving the field brings its value back into range.
   void focusLost();

@@ -1,6 +1,7 @@
 #pragma once
 // Plain values shared by the window toolkit: colours, fonts, rectangles,
-// dates, mouse pointers and the kinds of change a peer is told about.
+// dates, mouse pointers, the outcome of a user's edit and the kinds of
+// change a peer is told about.
 
 #include <cstdint>
 #include <string>
@@ -58,6 +59,15 @@ struct DateTime {
 
 // Mouse pointer shapes the program asks for.
 enum class Cursor { Default, Busy, NoDrop, NotAllowed, Help, HandPoint };
+
+// What became of a user's edit.
+enum class UserEdit {
+  Taken,
+  // Taken up to the limit; what went past it is left out.
+  Cut,
+  // The text stays as it was.
+  Refused,
+};
 
 // Keyboard shortcuts of menu items.
 enum class Shortcut { None, F5, CtrlZ, CtrlS };

@@ -18,13 +18,11 @@ void choose(ui::MenuItem& item) {
 }
 
 void type(ui::Edit& edit, std::string_view utf8) {
-  std::string text = cp(utf8);
-  edit.application().handleEvent([&edit, &text] { edit.setText(text); });
+  edit.application().handleEvent([&edit, utf8] { edit.userEdit(utf8); });
 }
 
 void type(ui::SpinEdit& spin, std::string_view utf8) {
-  std::string text = cp(utf8);
-  spin.application().handleEvent([&spin, &text] { spin.setText(text); });
+  spin.application().handleEvent([&spin, utf8] { spin.userEdit(utf8); });
 }
 
 void pressKey(ui::Form& form, const ui::KeyPress& key) { form.keyPress(key); }

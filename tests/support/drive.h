@@ -15,7 +15,8 @@ void click(ui::Button& button);
 // Checks the radio button, as a click on it does.
 void click(ui::RadioButton& button);
 void choose(ui::MenuItem& item);
-// Replaces the text of the field as typing would (UTF-8 text).
+// Replaces the text of the field as the user would (UTF-8 text), by the
+// field's typing rules.
 void type(ui::Edit& edit, std::string_view utf8);
 void type(ui::SpinEdit& spin, std::string_view utf8);
 // Presses a key in the window, through the form's key steps.

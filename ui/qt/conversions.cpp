@@ -16,15 +16,6 @@ std::optional<std::string> toModelText(const QString& text) {
   return tryUtf8ToCp1251(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-bool representable(const QString& text) {
-  for (const QChar c : text) {
-    // Every character of the code page lies in the Basic Multilingual Plane,
-    // so a surrogate half never has a form.
-    if (c.isSurrogate() || !cp1251FromCodePoint(c.unicode())) return false;
-  }
-  return true;
-}
-
 QColor toQColor(Color color) { return QColor(redOf(color), greenOf(color), blueOf(color)); }
 
 Color toModelColor(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }

@@ -22,8 +22,6 @@ QString toQString(std::string_view cp1251);
 // The Windows-1251 form of a text, or nothing when it holds a character the
 // code page cannot hold.
 std::optional<std::string> toModelText(const QString& text);
-// True when every character of the text has a Windows-1251 form.
-bool representable(const QString& text);
 
 QColor toQColor(Color color);
 Color toModelColor(const QColor& color);

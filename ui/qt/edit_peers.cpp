@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
@@ -13,23 +15,20 @@ namespace lormika::ui::qt {
 
 namespace {
 
-// Refuses characters without a Windows-1251 form, and cuts typed or pasted
-// text back to what fits: the limit, or the model's current length where
-// the program wrote more.
-class TypingLimit : public QValidator {
+// Hands each change of the line to the model's typing rules before the line
+// takes it: a refused change is undone, a cut one shown as cut.
+class TypingRules : public QValidator {
  public:
-  TypingLimit(const Edit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
+  TypingRules(const Edit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
 
   State validate(QString& input, int& position) const override {
-    if (!representable(input)) return Invalid;
-    if (edit_.maxLength() <= 0) return Acceptable;
-    const qsizetype allowed = std::max<qsizetype>(edit_.maxLength(), static_cast<qsizetype>(edit_.text().size()));
-    const qsizetype excess = input.size() - allowed;
-    if (excess <= 0) return Acceptable;
-    // What grew the text was inserted just before the cursor.
-    if (excess > position) return Invalid;
-    input.remove(position - excess, excess);
-    position -= static_cast<int>(excess);
+    auto cursor = static_cast<std::size_t>(position);
+    const std::optional<std::string> fitted = edit_.fitUserText(input.toStdString(), cursor);
+    if (!fitted) return Invalid;
+    if (fitted->size() != static_cast<std::size_t>(input.size())) {
+      input = toQString(*fitted);
+      position = static_cast<int>(cursor);
+    }
     return Acceptable;
   }
 
@@ -42,15 +41,12 @@ class TypingLimit : public QValidator {
 EditPeer::EditPeer(Edit& edit, QWidget* parent)
     : ControlPeer(edit, {QPalette::Base, QPalette::Text}), edit_(edit), line_(new QLineEdit(parent)) {
   line_->setFrame(true);
-  line_->setValidator(new TypingLimit(edit_, line_));
+  line_->setValidator(new TypingRules(edit_, line_));
   attach(line_);
   applyText();
   line_->setReadOnly(edit_.readOnly());
-  connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const auto modelText = toModelText(text);
-    if (!modelText || *modelText == edit_.text()) return;
-    handle([&] { edit_.setText(*modelText); });
-  });
+  connect(line_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { handle([&] { edit_.userEdit(text.toStdString()); }); });
 }
 
 void EditPeer::changed(Change what) {
@@ -93,8 +89,11 @@ class SpinField : public QAbstractSpinBox {
     if (onStep) onStep(steps);
   }
 
+  // Set by the peer: the model's typing rule.
+  std::function<bool(const QString&)> takes;
+
   QValidator::State validate(QString& input, int&) const override {
-    return representable(input) ? QValidator::Acceptable : QValidator::Invalid;
+    return !takes || takes(input) ? QValidator::Acceptable : QValidator::Invalid;
   }
 
  protected:
@@ -116,16 +115,15 @@ SpinEditPeer::SpinEditPeer(SpinEdit& spin, QWidget* parent)
     handle([&] { spin_.setValue(std::clamp(spin_.value() + steps, spin_.minValue(), spin_.maxValue())); });
   };
   field_->onFocusLost = [this] { handle([&] { spin_.focusLost(); }); };
-  connect(field_->field(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    const auto modelText = toModelText(text);
-    if (!modelText || *modelText == spin_.text()) return;
-    handle([&] { spin_.setText(*modelText); });
-  });
+  field_->takes = [this](const QString& text) { return spin_.fitUserText(text.toStdString()).has_value(); };
+  connect(field_->field(), &QLineEdit::textEdited, this,
+          [this](const QString& text) { handle([&] { spin_.userEdit(text.toStdString()); }); });
 }
 
 SpinEditPeer::~SpinEditPeer() {
   field_->onStep = nullptr;
   field_->onFocusLost = nullptr;
+  field_->takes = nullptr;
 }
 
 void SpinEditPeer::changed(Change what) {
@@ -152,13 +150,9 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& combo, QWidget* parent)
   attach(box_);
   applyText();
   connect(box_, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    const auto modelText = toModelText(text);
-    if (!modelText) {
-      applyText();
-      return;
-    }
-    if (*modelText == combo_.text()) return;
-    handle([&] { combo_.setText(*modelText); });
+    handle([&] {
+      if (combo_.userEdit(text.toStdString()) == UserEdit::Refused) applyText();
+    });
   });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Peers of the text fields: the one-line edit, the spin edit and the
-// editable combo box. What the user types reaches the model through the
-// field's own setter, inside the application's dispatch; a model text that
-// already matches the widget is not written back.
+// editable combo box. What the user types reaches the model as the field's
+// userEdit, inside the application's dispatch, and the model's typing rules
+// decide what the widget keeps; a model text that already matches the
+// widget is not written back.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,9 +16,6 @@ namespace lormika::ui::qt {
 
 class SpinField;
 
-// The user may type at most maxLength() characters, and only characters
-// that Windows-1251 holds; the program may set a longer text, which then
-// only shrinks under typing.
 class EditPeer : public ControlPeer {
  public:
   EditPeer(Edit& edit, QWidget* parent);
