@@ -44,8 +44,9 @@ fs::path makeWorkingFolder() {
   fs::create_directories(folder / "Sound");
   fs::create_directories(folder / "Base");
   fs::create_directories(folder / "Images");
+  // A wave file's header is all a sound player's open looks at.
   for (const char* sound : {"KeyBoard", "Button3", "Button2", "Button1", "CpuSound", "Close"})
-    writeFile(folder / "Sound" / (std::string(sound) + ".wav"), "RIFF");
+    writeFile(folder / "Sound" / (std::string(sound) + ".wav"), std::string_view("RIFF\x04\0\0\0WAVE", 12));
   writeFile(folder / "Images" / "Inform.bmp", "BM");
   // The built-in look, with the intro off so that nothing but the answer
   // moves the display.

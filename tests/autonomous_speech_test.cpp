@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/chat_fixture.h"
+#include "tests/support/wave_file.h"
 
 namespace lormika::test {
 namespace {
@@ -424,7 +425,7 @@ TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
     platform.writeLines("talk.dat", {"Один."});
     setUpExternalFile("talk.dat", c.seconds, c.closeWith);
     // The first exchange comes at the interval T6 has when the mode starts.
-    const int firstWait = std::max(form().T6.interval(), platform.clock.resolution);
+    const int firstWait = std::max(form().T6.interval(), platform.clock().resolution);
     choose(form().Cpu31);
     form().Log.clear();
 
@@ -564,7 +565,7 @@ struct OtherProgram {
 
   OtherProgram() {
     for (const char* sound : {"KeyBoard", "Button3", "Button2", "Button1", "CpuSound", "Close"})
-      platform.writeBytes(std::string("Sound\\") + sound + ".wav", "RIFF");
+      platform.writeBytes(std::string("Sound\\") + sound + ".wav", waveFile());
     platform.writeLines("Config.ini", configLines());
     for (const char* answers : {"BigString", "Pause", "W1", "W2", "X"})
       platform.writeBytes(std::string("Base\\") + answers + ".Dat", "");

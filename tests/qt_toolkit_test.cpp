@@ -29,6 +29,7 @@
 #include "tests/support/test_platform.h"
 #include "tests/support/qt_support.h"
 #include "tests/support/text.h"
+#include "tests/support/wave_file.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"

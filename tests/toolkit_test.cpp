@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <optional>
@@ -6,15 +7,18 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/failure.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/text.h"
+#include "tests/support/wave_file.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/menu_item.h"
+#include "ui/sound_player.h"
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 
@@ -58,6 +62,50 @@ TEST_F(ToolkitTest, FailureInAnEventShowsOneErrorBoxWithAFullStop) {
   EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Words.Dat.");
   EXPECT_EQ(platform.errors[1].message, "Already ends.");
   EXPECT_EQ(platform.errors[2].message, "Out of memory.");
+}
+
+// The one rule for sound files, the real window's too: a readable file
+// that starts as a wave file, found whatever the case of its name.
+TEST_F(ToolkitTest, OnlyAReadableWaveFileOpens) {
+  static const struct Case {
+    const char* name;
+    std::function<void(TestPlatform&)> make;  // makes Sound\Player.wav
+    bool opens;
+  } cases[] = {
+      {"wave file", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", waveFile()); }, true},
+      {"name in another case", [](TestPlatform& p) { p.writeBytes("Sound\\PLAYER.WAV", waveFile()); }, true},
+      {"missing", [](TestPlatform&) {}, false},
+      {"RIFF alone", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "RIFF"); }, false},
+      {"another RIFF file", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "RIFF\4\0\0\0AVI LIST"); },
+       false},
+      {"text", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "not a sound at all"); }, false},
+      {"folder", [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Sound/Player.wav"); },
+       false},
+      {"FIFO, never waited on",
+       [](TestPlatform& p) {
+         std::filesystem::create_directories(p.root() / "Sound");
+         ASSERT_EQ(::mkfifo((p.root() / "Sound/Player.wav").c_str(), 0600), 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPlatform files;
+    ui::Application program(files, "Title");
+    Window& form = program.createForm<Window>();
+    c.make(files);
+    ui::SoundPlayer player(form, "player", "Sound\\Player.wav");
+    if (c.opens) {
+      EXPECT_NO_THROW(player.open());
+    } else {
+      try {
+        player.open();
+        ADD_FAILURE() << "opened";
+      } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(), "Cannot play sound file Sound\\Player.wav");
+      }
+    }
+  }
 }
 
 TEST_F(ToolkitTest, ChangeHandlerRunsOnlyWhenTheTextDiffers) {

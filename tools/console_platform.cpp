@@ -5,13 +5,11 @@
 #include <ostream>
 
 #include "base/cp1251.h"
-#include "base/file_io.h"
-#include "ui/sound_player.h"
 
 namespace lormika::tools {
 
-ConsolePlatform::ConsolePlatform(WorkingFolder folder, std::ostream& errors)
-    : folder_(folder.root(), &engines_), errors_(errors), random_(clockSeed()) {}
+ConsolePlatform::ConsolePlatform(const WorkingFolder& folder, std::ostream& errors)
+    : HeadlessPlatform(folder.root(), {}), errors_(errors), random_(clockSeed()) {}
 
 std::uint64_t ConsolePlatform::clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -22,10 +20,6 @@ ui::DateTime ConsolePlatform::localTime() {
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
-void ConsolePlatform::openSound(const ui::SoundPlayer& player) {
-  if (!readWholeFile(folder_.resolve(player.fileName()))) throw ui::cannotPlaySound(player.fileName());
 }
 
 void ConsolePlatform::showError(const std::string&, const std::string& message) {

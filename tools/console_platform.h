@@ -2,32 +2,23 @@
 // A platform for the command-line tool: the chat program's windows exist
 // only as models, time moves only when the tool says so, error boxes are
 // printed to standard error as UTF-8, choosers are cancelled and sounds are
-// silent (their files must still exist, as for the window program).
+// silent (their files must still be wave files, as for the window program).
 
 #include <iosfwd>
 
 #include "base/random.h"
 #include "base/working_folder.h"
-#include "fast/engines.h"
-#include "ui/platform.h"
-#include "ui/virtual_clock.h"
+#include "ui/headless_platform.h"
 
 namespace lormika::tools {
 
-class ConsolePlatform final : public ui::Platform {
+class ConsolePlatform final : public ui::HeadlessPlatform {
  public:
-  ConsolePlatform(WorkingFolder folder, std::ostream& errors);
+  ConsolePlatform(const WorkingFolder& folder, std::ostream& errors);
 
-  ui::VirtualClock& clock() { return clock_; }
-
-  const WorkingFolder& workingFolder() const override { return folder_; }
-  const Accelerator& accelerator() const override { return engines_; }
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
   ui::DateTime localTime() override;
-  void timerChanged(ui::Timer& timer) override { clock_.timerChanged(timer); }
-  void timerRemoved(ui::Timer& timer) override { clock_.timerRemoved(timer); }
-  void openSound(const ui::SoundPlayer& player) override;
   void playSound(const ui::SoundPlayer&) override {}
   std::optional<ui::Color> chooseColor(ui::Color) override { return std::nullopt; }
   std::optional<ui::Font> chooseFont(const ui::Font&, const ui::FontLimits&) override { return std::nullopt; }
@@ -39,11 +30,8 @@ class ConsolePlatform final : public ui::Platform {
   void quit() override {}
 
  private:
-  fast::Engines engines_;
-  WorkingFolder folder_;
   std::ostream& errors_;
   StdRandom random_;
-  ui::VirtualClock clock_;
 };
 
 }  // namespace lormika::tools

@@ -1,5 +1,10 @@
 #include "ui/sound_player.h"
 
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "base/file_io.h"
 #include "ui/application.h"
 #include "ui/platform.h"
 
@@ -10,6 +15,14 @@ SoundPlayer::SoundPlayer(Form& owner, std::string name, std::string fileName)
 
 Failure cannotPlaySound(std::string_view fileName) {
   return Failure("Cannot play sound file " + std::string(fileName));
+}
+
+bool isWaveFile(const std::filesystem::path& file) {
+  if (!isReadableFile(file)) return false;
+  std::ifstream in(file, std::ios::binary);
+  std::array<char, 12> header{};
+  if (!in.read(header.data(), header.size())) return false;
+  return std::memcmp(header.data(), "RIFF", 4) == 0 && std::memcmp(header.data() + 8, "WAVE", 4) == 0;
 }
 
 void SoundPlayer::open() { application().platform().openSound(*this); }

@@ -2,6 +2,7 @@
 // A player of one short wave file, named by its program path. The file is
 // opened once; each play starts the sound from its beginning.
 
+#include <filesystem>
 #include <string>
 
 #include "base/failure.h"
@@ -26,5 +27,11 @@ class SoundPlayer : public Component {
 
 // The platform's media message for a wave file that cannot be played.
 Failure cannotPlaySound(std::string_view fileName);
+
+// The rule every platform opens a player's file by: a file the programs
+// read (isReadableFile of base/file_io.h), so no FIFO to wait on and nothing
+// a sound layer would take into memory however large, that starts as a
+// RIFF/WAVE file.
+bool isWaveFile(const std::filesystem::path& file);
 
 }  // namespace lormika::ui

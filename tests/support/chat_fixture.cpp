@@ -1,6 +1,7 @@
 #include "tests/support/chat_fixture.h"
 
 #include "chat/program_files.h"
+#include "tests/support/wave_file.h"
 
 namespace lormika::test {
 
@@ -37,7 +38,7 @@ std::vector<std::string> configLines(const std::string& visualEffect) {
 
 ChatFixture::ChatFixture() {
   for (const char* sound : {"KeyBoard", "Button3", "Button2", "Button1", "CpuSound", "Close"})
-    platform.writeBytes(std::string("Sound\\") + sound + ".wav", "RIFF");
+    platform.writeBytes(std::string("Sound\\") + sound + ".wav", waveFile());
   platform.writeLines("Config.ini", configLines());
   platform.writeLines("Base\\Words.Dat", {"header"});
   // The answer files that the statistics count, empty.

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include "base/failure.h"
 #include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "tests/support/acceleration.h"
@@ -38,11 +37,11 @@ int ScriptedRandom::below(int n) {
   return n > 0 ? value : 0;
 }
 
-TestPlatform::TestPlatform() : engines_(runAcceleration()), folder_(freshFolder(), &engines_) {}
+TestPlatform::TestPlatform() : HeadlessPlatform(freshFolder(), runAcceleration()) {}
 
 TestPlatform::~TestPlatform() {
   std::error_code ignored;
-  std::filesystem::remove_all(folder_.root(), ignored);
+  std::filesystem::remove_all(root(), ignored);
 }
 
 void TestPlatform::writeLines(std::string_view programPath, const std::vector<std::string>& utf8Lines) {
@@ -52,23 +51,19 @@ void TestPlatform::writeLines(std::string_view programPath, const std::vector<st
 }
 
 void TestPlatform::writeBytes(std::string_view programPath, std::string_view bytes) {
-  const auto path = folder_.resolve(programPath);
+  const auto path = workingFolder().resolve(programPath);
   std::filesystem::create_directories(path.parent_path());
   if (!replaceFile(path, bytes)) throw std::runtime_error("cannot write fixture " + path.string());
 }
 
 std::vector<std::string> TestPlatform::readLines(std::string_view programPath) const {
   LineBuffer buffer;
-  buffer.load(folder_, programPath);
+  buffer.load(workingFolder(), programPath);
   return utf(buffer.lines());
 }
 
 bool TestPlatform::exists(std::string_view programPath) const {
-  return std::filesystem::exists(folder_.resolve(programPath));
-}
-
-void TestPlatform::openSound(const ui::SoundPlayer& player) {
-  if (!readWholeFile(folder_.resolve(player.fileName()))) throw ui::cannotPlaySound(player.fileName());
+  return std::filesystem::exists(workingFolder().resolve(programPath));
 }
 
 void TestPlatform::playSound(const ui::SoundPlayer& player) { sounds.push_back(player.name()); }

@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "base/working_folder.h"
-#include "fast/engines.h"
-#include "ui/platform.h"
-#include "ui/virtual_clock.h"
+#include "ui/headless_platform.h"
 
 namespace lormika::test {
 
@@ -40,16 +37,14 @@ struct ErrorBox {
   std::string message;  // UTF-8
 };
 
-class TestPlatform final : public ui::Platform {
+// The working folder is a new temporary folder, removed at the end, and
+// the accelerator this run's (tests/support/acceleration.h).
+class TestPlatform final : public ui::HeadlessPlatform {
  public:
   TestPlatform();
   ~TestPlatform() override;
 
-  // The working folder, a new temporary folder removed at the end.
-  const WorkingFolder& workingFolder() const override { return folder_; }
-  // This run's accelerator (tests/support/acceleration.h).
-  const Accelerator& accelerator() const override { return engines_; }
-  const std::filesystem::path& root() const { return folder_.root(); }
+  const std::filesystem::path& root() const { return workingFolder().root(); }
 
   // Fixture files: UTF-8 lines written as Windows-1251 plain text with CR LF.
   void writeLines(std::string_view programPath, const std::vector<std::string>& utf8Lines);
@@ -59,22 +54,17 @@ class TestPlatform final : public ui::Platform {
   bool exists(std::string_view programPath) const;
 
   // Virtual clock.
-  std::int64_t now() const { return clock.now(); }
+  std::int64_t now() const { return clock().now(); }
   // Moves the clock on by `ms`, firing every timer that falls due on the
   // way, in time order (ties in the order they were scheduled).
-  void advance(std::int64_t ms) { clock.advance(ms); }
-  ui::VirtualClock clock;
+  void advance(std::int64_t ms) { clock().advance(ms); }
 
   ScriptedRandom& scripted() { return random_; }
   Random& random() override { return random_; }
-  std::uint64_t clockSeed() override { return static_cast<std::uint64_t>(clock.now()); }
+  std::uint64_t clockSeed() override { return static_cast<std::uint64_t>(clock().now()); }
   ui::DateTime localTime() override { return wallTime; }
   ui::DateTime wallTime{2026, 12, 18, 9, 44, 17};
 
-  void timerChanged(ui::Timer& timer) override { clock.timerChanged(timer); }
-  void timerRemoved(ui::Timer& timer) override { clock.timerRemoved(timer); }
-
-  void openSound(const ui::SoundPlayer& player) override;
   void playSound(const ui::SoundPlayer& player) override;
   // Names of the players played, in order ("MP5").
   std::vector<std::string> sounds;
@@ -130,8 +120,6 @@ class TestPlatform final : public ui::Platform {
  private:
   void report(const std::function<void(ui::SpeechOutput&)>& what);
 
-  fast::Engines engines_;
-  WorkingFolder folder_;
   ScriptedRandom random_;
   ui::SpeechOutput* speech_ = nullptr;
   int lastSerial_ = 0;

@@ -10,10 +10,6 @@
 
 namespace lormika::ui::qt {
 
-// True when the file is one the programs read (isReadableFile) and starts
-// as a RIFF/WAVE file.
-bool isWaveFile(const std::filesystem::path& path);
-
 class SoundOutput {
  public:
   // REQUIRES: a QGuiApplication exists.
