@@ -264,6 +264,8 @@ void TForm1::utter(const std::string& text) {
 void TForm1::showSecondary(ui::Form& window) {
   T1.setEnabled(false);
   setEnabled(false);
+  // Over the main window, wherever the user has moved it.
+  window.centreOver(*this);
   window.show();
   window.setEnabled(true);
 }

@@ -374,8 +374,9 @@ class TForm1 : public ui::Form {
   // style, the line in the log after "CPU:", and the line aloud.
   void utter(const std::string& text);
 
-  // Opens a secondary window the one way they all open: the poll stops and
-  // the main window takes no input while the window is shown.
+  // Opens a secondary window the one way they all open, centred over the
+  // main window: the poll stops and the main window takes no input while
+  // the window is shown.
   void showSecondary(ui::Form& window);
   // Its own close command: the poll runs again, the main window is enabled,
   // the window hides.

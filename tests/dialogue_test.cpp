@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -436,6 +438,39 @@ TEST_F(DialogueTest, StatisticsStopAtAFileThatCannotBeReadAndReportItOnce) {
   EXPECT_EQ(utf(form().N19.caption()), "&Исходящие выражения:");
   EXPECT_EQ(utf(form().N20.caption()), "&Итого:");
   EXPECT_FALSE(form().T8.enabled());
+}
+
+// --- Secondary windows ----------------------------------------------------
+
+TEST_F(DialogueTest, SecondaryWindowsOpenCentredOverTheMainWindowWhereverItWasMoved) {
+  startAndSettle();
+  const struct Case {
+    const char* name;
+    ui::MenuItem& command;
+    ui::Form& window;
+  } cases[] = {
+      {"about box", form().N12, about()},
+      {"editor dialog", form().N38, editor()},
+      {"on-screen keyboard", form().N22, keyboard()},
+  };
+  // Centred on the desktop with the main window, then where the user has
+  // dragged the main window, even half off the screen.
+  const std::pair<int, int> centred{form().bounds().left, form().bounds().top};
+  for (const auto& [left, top] : {centred, std::pair{40, 500}, std::pair{-300, 20}}) {
+    form().movedByWindowSystem(left, top);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(left) + ", " + std::to_string(top));
+      choose(c.command);
+      ASSERT_TRUE(c.window.visible());
+      const ui::Rect& main = form().bounds();
+      const ui::Rect& shown = c.window.bounds();
+      // Doubled centres, which stay whole.
+      EXPECT_LE(std::abs((2 * shown.left + shown.width) - (2 * main.left + main.width)), 1);
+      EXPECT_LE(std::abs((2 * shown.top + shown.height) - (2 * main.top + main.height)), 1);
+      app().handleEvent(c.window.onSystemClose);
+      EXPECT_TRUE(form().enabled());
+    }
+  }
 }
 
 // --- Full screen ----------------------------------------------------------

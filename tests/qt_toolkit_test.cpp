@@ -1,6 +1,7 @@
 // The Qt layer over small forms: how model changes reach the widgets and how
 // user input reaches the model, on the offscreen platform.
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,17 +123,24 @@ class QtToolkitTest : public ::testing::Test {
   Sample& form = application.createForm<Sample>();
 };
 
+// The frame of the real window has the centre of the model's outer bounds,
+// to the pixel, whatever frame the window system draws.
+void expectCentredAlike(const QRect& frame, const ui::Rect& outer) {
+  EXPECT_LE(std::abs(2 * frame.left() + frame.width() - (2 * outer.left + outer.width)), 1);
+  EXPECT_LE(std::abs(2 * frame.top() + frame.height() - (2 * outer.top + outer.height)), 1);
+}
+
 TEST_F(QtToolkitTest, WindowTakesTheOuterPlaceAndTheClientSizeBelowItsMenu) {
   auto* bar = window()->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   const int menuHeight = bar->height();
-  EXPECT_EQ(window()->pos(), QPoint(40, 30));
+  expectCentredAlike(window()->frameGeometry(), form.bounds());
   EXPECT_EQ(window()->size(), QSize(300, 200 + menuHeight));
   EXPECT_EQ(window()->windowTitle(), QStringLiteral("Окно"));
 
   // A later change of the model's bounds reaches the fixed-size window.
   form.setBounds({50, 60, 206, 127});
-  EXPECT_EQ(window()->pos(), QPoint(50, 60));
+  expectCentredAlike(window()->frameGeometry(), form.bounds());
   EXPECT_EQ(window()->size(), QSize(200, 100 + menuHeight));
   EXPECT_EQ(window()->minimumSize(), window()->maximumSize());
 
@@ -140,6 +148,20 @@ TEST_F(QtToolkitTest, WindowTakesTheOuterPlaceAndTheClientSizeBelowItsMenu) {
   EXPECT_FALSE(window()->windowFlags() & Qt::WindowMaximizeButtonHint);
   auto& dialog = application.createForm<Dialog>();
   EXPECT_FALSE(platform.windowOf(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(QtToolkitTest, WindowMovedByTheWindowSystemTakesTheModelAlong) {
+  // As the user drags it with a window manager: not asked for by the model.
+  window()->move(window()->pos() + QPoint(70, 45));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.bounds(), (ui::Rect{110, 75, 306, 227}));
+  expectCentredAlike(window()->frameGeometry(), form.bounds());
+
+  // The model's own moves go on from there.
+  form.setLeft(form.bounds().left - 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.bounds(), (ui::Rect{10, 75, 306, 227}));
+  expectCentredAlike(window()->frameGeometry(), form.bounds());
 }
 
 TEST_F(QtToolkitTest, MaximisedWindowFillsTheWorkAreaAndItsClientIsTheModels) {
@@ -154,7 +176,7 @@ TEST_F(QtToolkitTest, MaximisedWindowFillsTheWorkAreaAndItsClientIsTheModels) {
 
   form.setWindowState(ui::WindowState::Normal);
   QCoreApplication::processEvents();
-  EXPECT_EQ(window()->pos(), QPoint(40, 30));
+  expectCentredAlike(window()->frameGeometry(), form.bounds());
   EXPECT_EQ(client->size(), QSize(300, 200));
 }
 

@@ -52,10 +52,18 @@ void Form::setClientSize(int width, int height) {
   setBounds({bounds_.left, bounds_.top, width + frame_.left + frame_.right, height + frame_.top + frame_.bottom});
 }
 
-void Form::centre() {
-  const Rect area = application_.platform().workArea();
+void Form::centre() { centreIn(application_.platform().workArea()); }
+
+void Form::centreOver(const Form& owner) { centreIn(owner.bounds()); }
+
+void Form::centreIn(const Rect& area) {
   setBounds({area.left + (area.width - bounds_.width) / 2, area.top + (area.height - bounds_.height) / 2,
              bounds_.width, bounds_.height});
+}
+
+void Form::movedByWindowSystem(int left, int top) {
+  bounds_.left = left;
+  bounds_.top = top;
 }
 
 void Form::setWindowState(WindowState state) {

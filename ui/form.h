@@ -52,6 +52,12 @@ class Form {
   void setClientSize(int width, int height);
   // Places the window in the middle of the desktop's work area.
   void centre();
+  // Places the window in the middle of another window.
+  void centreOver(const Form& owner);
+  // The window system (the user dragging it, a window manager) has put the
+  // window's outer top-left here. The window is there already: its peer is
+  // not told.
+  void movedByWindowSystem(int left, int top);
 
   WindowState windowState() const { return state_; }
   // Maximising takes the platform's maximised bounds, whose client area
@@ -106,6 +112,7 @@ class Form {
   void registerMenuEntry(MenuItem& entry);
 
  private:
+  void centreIn(const Rect& area);
   void notify(Change what) {
     if (peer_ != nullptr) peer_->changed(what);
   }

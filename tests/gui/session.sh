@@ -63,7 +63,7 @@ require_tools() {
 start_display() {
   command -v Xvfb >/dev/null || skip "no Xvfb on this machine"
   local tool
-  for tool in xdotool import; do
+  for tool in xdotool xwininfo import; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
   done
   local number_file="$scratch/display"
@@ -81,6 +81,19 @@ start_display() {
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
+
+# Starts a window manager, Openbox, on the display; the programs' windows
+# then get frames, title bars and its placement and focus rules. Skips the
+# test where Openbox is missing. REQUIRES: start_display.
+start_window_manager() {
+  require_tools openbox xprop
+  # Its own configuration folders: Openbox's defaults, nothing of the user's.
+  XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" openbox --sm-disable \
+    >"$scratch/window-manager.out" 2>&1 &
+  pids+=($!)
+  wait_until "the window manager to start" window_manager_running
+}
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # Runs the command until it succeeds; fails the test naming what it waited
 # for when the limit passes, or as soon as the unexpected window shows.
@@ -169,12 +182,34 @@ no_other_window_shown() { ! other_window_shown "$1" "$2"; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_for_focus() { wait_until "the keyboard focus in window $1" has_focus "$1"; }
 
-# The window's position and size as "x y width height".
+# The window's position on the screen and its size as "x y width height";
+# under a window manager, of the window without the manager's frame.
 window_geometry() {
-  xdotool getwindowgeometry --shell "$1" | awk -F= '
-    $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
-    END { print x, y, w, h }'
+  xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
+    /^ *Width/ { w = $2 + 0 } /^ *Height/ { h = $2 + 0 } END { print x, y, w, h }'
 }
+
+# The value of a property of a window as xprop prints it, a window as its
+# number; empty when the window has none.
+window_property() { xprop -id "$1" "$2" | sed -n 's/^[^=:]*\(: window id # \| = \)//p'; }
+
+# The centre of a window with its window manager's frame, doubled so that it
+# stays whole: "x y".
+frame_centre() {
+  local x y w h left right top bottom
+  read -r x y w h < <(window_geometry "$1")
+  IFS=', ' read -r left right top bottom < <(window_property "$1" _NET_FRAME_EXTENTS)
+  echo $((2 * x + w + ${right:-0} - ${left:-0})) $((2 * y + h + ${bottom:-0} - ${top:-0}))
+}
+# True when two doubled centres are at most two pixels apart either way.
+centred_alike() {
+  local ax ay bx by
+  read -r ax ay <<<"$1"
+  read -r bx by <<<"$2"
+  [ $(((ax - bx) * (ax - bx))) -le 16 ] && [ $(((ay - by) * (ay - by))) -le 16 ]
+}
+window_moved_from() { [ "$(window_geometry "$1")" != "$2" ]; }
 
 # Clicks at a point of a window, counted from its top left corner.
 click_at() {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/conversions.h"
+#include "ui/qt/window_placement.h"
 
 namespace lormika::ui::qt {
 
@@ -130,6 +131,7 @@ std::vector<int> offeredSizes(const FontLimits& limits) {
 
 std::optional<Font> chooseFontModal(QWidget* parent, const Font& initial, const FontLimits& limits) {
   FontChooser chooser(parent, initial, limits);
+  centreOverOwner(chooser, parent);
   if (chooser.exec() != QDialog::Accepted) return std::nullopt;
   return chooser.chosen();
 }

@@ -1,11 +1,13 @@
 #include "ui/qt/form_peer.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -17,6 +19,7 @@
 #include "ui/qt/rich_display_peer.h"
 #include "ui/qt/static_peers.h"
 #include "ui/qt/virtual_keys.h"
+#include "ui/qt/window_placement.h"
 
 namespace lormika::ui::qt {
 
@@ -31,12 +34,18 @@ class FormWindow : public QWidget {
   std::function<void()> onClose;
   // A key the focused control left; true when the form took it.
   std::function<bool(const QKeyEvent&)> onKeyLeft;
+  std::function<void()> onMove;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
     // The model decides whether the window goes: it hides it itself.
     event->ignore();
     if (onClose) onClose();
+  }
+
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (onMove) onMove();
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -99,19 +108,27 @@ FormPeer::FormPeer(Form& form, QWidget* owner)
   applyGeometry();
   window_->onClose = [this] { systemClose(); };
   window_->onKeyLeft = [this](const QKeyEvent& key) { return form_.keyAfterControl(keyPressOf(key)); };
+  window_->onMove = [this] { windowMoved(); };
   // The key hook watches the window object itself: a key press reaches it
   // once, before Qt hands it to the focus widget and its parents.
   window_->create();
   window_->windowHandle()->installEventFilter(this);
   // Owned by the main window in the window system only: a child widget
   // would be disabled with it while it waits for the secondary window.
-  if (owner != nullptr) window_->windowHandle()->setTransientParent(owner->windowHandle());
+  // Modal for it, as the program keeps it while one is shown: the window
+  // manager then keeps the secondary window on top and gives it the
+  // keyboard when the main window is clicked.
+  if (owner != nullptr) {
+    window_->windowHandle()->setTransientParent(owner->windowHandle());
+    window_->setWindowModality(Qt::WindowModal);
+  }
   applyVisible();
 }
 
 FormPeer::~FormPeer() {
   window_->onClose = nullptr;
   window_->onKeyLeft = nullptr;
+  window_->onMove = nullptr;
 }
 
 QWidget* FormPeer::window() const { return window_.get(); }
@@ -196,7 +213,6 @@ void FormPeer::changed(Change what) {
 }
 
 void FormPeer::applyGeometry() {
-  const Rect& outer = form_.bounds();
   const QSize client(form_.clientWidth(), form_.clientHeight());
   const QSize size(client.width(), client.height() + menuHeight_);
   if (form_.windowState() == WindowState::Normal) {
@@ -204,13 +220,65 @@ void FormPeer::applyGeometry() {
   } else if (window_->size() != size) {
     window_->resize(size);
   }
-  if (window_->pos() != QPoint(outer.left, outer.top)) window_->move(outer.left, outer.top);
+  placeWindow();
   if (menuBar_ != nullptr && menuBar_->geometry() != QRect(0, 0, size.width(), menuHeight_))
     menuBar_->setGeometry(0, 0, size.width(), menuHeight_);
   if (client_->geometry() != QRect(QPoint(0, menuHeight_), client)) client_->setGeometry(QRect(QPoint(0, menuHeight_), client));
 }
 
+QPoint FormPeer::frameOffset() const {
+  const QWindow* handle = window_->windowHandle();
+  const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+  const Rect& outer = form_.bounds();
+  const int width = form_.clientWidth() + frame.left() + frame.right();
+  const int height = form_.clientHeight() + menuHeight_ + frame.top() + frame.bottom();
+  return {(outer.width - width) / 2, (outer.height - height) / 2};
+}
+
+bool FormPeer::placedByProgram() const {
+  return !compositorPlacesWindows() && form_.windowState() == WindowState::Normal;
+}
+
+void FormPeer::placeWindow() {
+  if (!placedByProgram()) return;
+  const Rect& outer = form_.bounds();
+  const QPoint place = QPoint(outer.left, outer.top) + frameOffset();
+  if (const QWindow* handle = window_->windowHandle()) placedInFrame_ = handle->frameMargins();
+  if (place == place_) return;
+  place_ = place;
+  unreported_.push_back(place);
+  if (unreported_.size() > kUnreportedPlaces) unreported_.pop_front();
+  window_->move(place);
+}
+
+bool FormPeer::framedAnew() {
+  const QWindow* handle = window_->windowHandle();
+  if (handle == nullptr || handle->frameMargins() == placedInFrame_) return false;
+  // The window manager has framed the window since it was placed: place it
+  // again by the frame it really has.
+  place_.reset();
+  placeWindow();
+  return true;
+}
+
+void FormPeer::windowMoved() {
+  if (!placedByProgram() || framedAnew()) return;
+  const QPoint place = window_->pos();
+  const auto asked = std::find(unreported_.begin(), unreported_.end(), place);
+  if (asked != unreported_.end()) {
+    // The report of a place asked for; those asked for before it are past.
+    unreported_.erase(unreported_.begin(), asked + 1);
+    return;
+  }
+  if (place == place_) return;
+  place_ = place;
+  const QPoint outer = place - frameOffset();
+  form_.movedByWindowSystem(outer.x(), outer.y());
+}
+
 void FormPeer::applyWindowState() {
+  // Maximising and restoring move the window: its place is asked for anew.
+  place_.reset();
   if (form_.windowState() == WindowState::Maximized) {
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -232,7 +300,7 @@ void FormPeer::applyVisible() {
     window_->showMaximized();
   else
     window_->show();
-  window_->activateWindow();
+  if (!compositorPlacesWindows()) window_->activateWindow();
 }
 
 void FormPeer::applyColor() {
@@ -261,6 +329,8 @@ void FormPeer::applyEnabled() {
 
 bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_->windowHandle()) return false;
+  // Shown, and framed by then if a window manager frames it.
+  if (event->type() == QEvent::Expose && placedByProgram()) framedAnew();
   if (event->type() == QEvent::KeyPress)
     return form_.keyBeforeControl(keyPressOf(static_cast<const QKeyEvent&>(*event)));
   return !form_.enabled() && isInput(*event);

@@ -1,8 +1,10 @@
 #pragma once
 // A form's window and every peer of its components. The window is a fixed-
 // size top-level widget: the menu bar on top, the client area below it in
-// the model's client size, placed where the model's outer bounds put the
-// frame. Input reaches the model as a test would make it:
+// the model's client size, its frame centred where the model's outer bounds
+// are. Where the window system moves it (the user drags it with a window
+// manager), the model's bounds follow. A secondary window is modal for the
+// main window. Input reaches the model as a test would make it:
 //  - a key press at the window goes to the form's key steps: the hook and
 //    the shortcuts before the focused control sees it, the default button
 //    after the control left it (Form::keyBeforeControl, keyAfterControl);
@@ -12,10 +14,15 @@
 //    waits for a secondary one does; Qt's disabling would grey every
 //    control, and grey text vanishes on the windows' silver.
 
+#include <cstddef>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QWidget>
 
 #include "ui/form.h"
@@ -48,6 +55,21 @@ class FormPeer : public QObject, public Peer {
  private:
   void buildComponents();
   void applyGeometry();
+  // Where the window's frame goes for the model's outer bounds: they share
+  // their centre, since the window manager's frame and the menu bar differ
+  // from the frame the model counts. A window centred in the model, on the
+  // desktop or over another window, is then centred on the screen too.
+  QPoint frameOffset() const;
+  // False while maximised, when the window system places the window, and
+  // where the compositor places every window.
+  bool placedByProgram() const;
+  void placeWindow();
+  // Places the window again when the window manager's frame has changed
+  // since it was placed; true when it did.
+  bool framedAnew();
+  // The window system reported the window somewhere: the echo of a place
+  // asked for, or a move of its own, which the model takes over.
+  void windowMoved();
   void applyWindowState();
   void applyVisible();
   void applyEnabled();
@@ -59,6 +81,14 @@ class FormPeer : public QObject, public Peer {
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
   int menuHeight_ = 0;
+  // Where the window's frame is, as asked for or as the window system put
+  // it; the places asked for that the window system has not reported yet,
+  // so that a late report of an earlier place is not taken for a move;
+  // and the window manager's frame they were reckoned with.
+  static constexpr std::size_t kUnreportedPlaces = 1024;
+  std::optional<QPoint> place_;
+  std::deque<QPoint> unreported_;
+  QMargins placedInFrame_;
   // Declared after the window: peers go first and their connections with
   // them, before any widget is torn down.
   std::vector<std::unique_ptr<Peer>> peers_;

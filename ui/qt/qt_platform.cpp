@@ -16,6 +16,7 @@
 #include "ui/qt/conversions.h"
 #include "ui/qt/font_chooser.h"
 #include "ui/qt/form_peer.h"
+#include "ui/qt/window_placement.h"
 #include "ui/sound_player.h"
 #include "ui/speech_output.h"
 #include "ui/timer.h"
@@ -125,9 +126,10 @@ bool QtPlatform::endSpeech() {
 }
 
 std::optional<Color> QtPlatform::chooseColor(Color initial) {
-  const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent());
-  if (!chosen.isValid()) return std::nullopt;
-  return toModelColor(chosen);
+  QColorDialog chooser(toQColor(initial), dialogParent());
+  centreOverOwner(chooser, chooser.parentWidget());
+  if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+  return toModelColor(chooser.selectedColor());
 }
 
 std::optional<Font> QtPlatform::chooseFont(const Font& initial, const FontLimits& limits) {
@@ -136,6 +138,7 @@ std::optional<Font> QtPlatform::chooseFont(const Font& initial, const FontLimits
 
 void QtPlatform::showError(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, toQString(title), toQString(message), QMessageBox::Ok, dialogParent());
+  centreOverOwner(box, box.parentWidget());
   box.exec();
 }
 

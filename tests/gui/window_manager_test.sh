@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The chat program under a real window manager (Openbox): the main window
+# has its title and keeps its size (its size hints fix it, the manager
+# offers no resizing or maximising, and a double click on the title bar
+# changes nothing); the about box, the editor dialog and the colour and
+# font choosers are modal and centred over the main window, also after the
+# user has moved it; and once each is closed the keyboard goes back to the
+# input line, so a phrase typed then is answered. Leaves screenshots.
+# Usage: window_manager_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
+lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
+source "$(dirname "$0")/session.sh"
+start_display
+start_window_manager
+failure_screenshot="$artifacts/window-manager-failure.png"
+unexpected_window='^Лормика$'
+
+folder="$(fresh_folder "$data")"
+start_in "$folder" "$lormika"
+chat=$started
+window="$(wait_for_window 'ЛОРМИКА' "$chat")"
+wait_for_focus "$window"
+wait_until "the display to be still" display_still "$window"
+
+echo "== the main window"
+title="$(window_property "$window" _NET_WM_NAME)"
+[ "$title" = '"-=ЛОРМИКА=- [v2.45.]"' ] || fail "the title is $title"
+read -r _ _ width height < <(window_geometry "$window")
+hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
+grep -q "minimum size: $width by $height" <<<"$hints" && grep -q "maximum size: $width by $height" <<<"$hints" ||
+  fail "the size hints do not fix the size $width x $height: $hints"
+actions="$(window_property "$window" _NET_WM_ALLOWED_ACTIONS)"
+for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+  [[ "$actions" != *"_NET_WM_ACTION_$action"* ]] || fail "the window manager offers $action: $actions"
+done
+place="$(window_geometry "$window")"
+read -r x y _ _ < <(window_geometry "$window")
+# Openbox maximises a window on a double click on its title bar.
+xdotool mousemove $((x + width / 2)) $((y - 8)) click --repeat 2 --delay 80 1
+sleep 0.5
+[ "$(window_geometry "$window")" = "$place" ] || fail "a double click on the title bar changed the window to $(window_geometry "$window")"
+screenshot "$artifacts/window-manager-main.png"
+
+# The user drags the window aside with the window manager: the secondary
+# windows must follow it, not the middle of the screen.
+# Openbox moves a window dragged with Alt held; each step waits a moment,
+# so that it sees every one.
+for step in "mousemove $((x + 100)) $((y + 100))" "keydown alt" "mousedown 1" "mousemove $((x + 80)) $((y + 80))" \
+  "mousemove $((x + 20)) $((y + 40))" "mouseup 1" "keyup alt"; do
+  xdotool $step
+  sleep 0.1
+done
+wait_until "the window to move" window_moved_from "$window" "$place"
+wait_for_focus "$window"
+
+# Opens a secondary window with keys; checks that it is owned by the main
+# window, modal and centred over it, frame over frame; leaves a screenshot;
+# closes it; and says a phrase without giving the keyboard to the input
+# line: it must have it back.
+# Usage: check_secondary NAME TITLE_PATTERN OPEN CLOSE PHRASE, where OPEN
+# and CLOSE are commands, CLOSE given the secondary window's id.
+answered=()
+check_secondary() {
+  local what="$1" title="$2" open="$3" close="$4" phrase="$5" secondary owner state main_centre centre
+  echo "== $what"
+  $open
+  secondary="$(wait_for_window "$title" "$chat")"
+  wait_until "$what to be drawn" window_drawn "$secondary"
+  owner="$(window_property "$secondary" WM_TRANSIENT_FOR)"
+  [ "$((owner))" = "$window" ] || fail "$what is not owned by the main window: $owner"
+  state="$(window_property "$secondary" _NET_WM_STATE)"
+  [[ "$state" == *_NET_WM_STATE_MODAL* ]] || fail "$what is not modal: $state"
+  main_centre="$(frame_centre "$window")"
+  centre="$(frame_centre "$secondary")"
+  centred_alike "$main_centre" "$centre" || fail "$what is centred at $centre (doubled), the main window at $main_centre"
+  screenshot "$artifacts/window-manager-${what// /-}.png"
+  $close "$secondary"
+  wait_until "$what to close" no_window_shown "$title"
+  wait_for_focus "$window"
+  say_in_window "$chat" "$window" "$phrase"
+  answered+=("$phrase")
+}
+
+open_about_box() {
+  xdotool key alt+Cyrillic_pe
+  wait_until "the Справка menu to open" other_window_shown "$chat" "$window"
+  xdotool key Cyrillic_o
+}
+open_editor() {
+  open_service_menu "$chat" "$window"
+  xdotool key Cyrillic_de
+}
+# "&Настройки", then "&Цвет основного фона" or "&Параметры шрифта" >
+# "&User", the first item of its submenu.
+open_settings() {
+  xdotool key alt+Cyrillic_en
+  wait_until "the Настройки menu to open" other_window_shown "$chat" "$window"
+}
+open_colour_chooser() {
+  open_settings
+  xdotool key Cyrillic_tse
+}
+open_font_chooser() {
+  open_settings
+  xdotool key Cyrillic_pe
+  wait_until "the submenu to open" two_menus_shown "$chat" "$window"
+  xdotool key Return
+}
+# "Закрыть" of the about box and "Отмена" of the editor dialog.
+click_close() { click_at "$1" 280 132; }
+click_cancel() { click_at "$1" 200 163; }
+press_escape() { xdotool key Escape; }
+
+check_secondary "about box" '^О программе$' open_about_box click_close "привет"
+check_secondary "editor dialog" '^Редактор$' open_editor click_cancel "как дела?"
+check_secondary "colour chooser" '^Выбор цвета$' open_colour_chooser press_escape "расскажи о себе"
+check_secondary "font chooser" '^Шрифт$' open_font_chooser press_escape "спасибо"
+
+exit_through_menu "$chat" "$window"
+mapfile -t log < <(file_lines "$folder/Base/Log.Tarvel")
+for phrase in "${answered[@]}"; do
+  said="USER:     ${phrase^}"
+  [[ "$said" == *[.?!] ]] || said+="."
+  for ((i = 0; i < ${#log[@]}; i++)); do [ "${log[i]}" != "$said" ] || break; done
+  [ "$i" -lt ${#log[@]} ] || fail "the log lacks '$said'"
+  [[ "${log[i + 1]:-}" == "CPU:     "?* ]] || fail "no answer after '$said'"
+done
+echo "PASS"
