@@ -223,6 +223,34 @@ TEST_F(ToolkitTest, EditCutsWhatWentPastTheLimitBackFromTheCursor) {
   }
 }
 
+TEST_F(ToolkitTest, SpinStepsFromTheValueTheTextReadsAsWithinTheRange) {
+  static const struct Case {
+    const char* name;
+    const char* text;
+    int steps;
+    const char* after;
+  } cases[] = {
+      {"up", "5", 1, "6"},
+      {"down", "5", -1, "4"},
+      {"not a number reads as 1", "abc", 1, "2"},
+      {"at the top", "36000", 1, "36000"},
+      {"at the bottom", "1", -1, "1"},
+      {"a page past the top", "35995", 10, "36000"},
+      {"from above the range", "40000", -1, "36000"},
+      {"from below the range", "-3", 1, "1"},
+      {"from the largest whole number", "2147483647", 1, "36000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.spin.setText(c.text);
+    window.spin.step(c.steps);
+    EXPECT_EQ(window.spin.text(), c.after);
+  }
+  window.spin.setEnabled(false);
+  window.spin.step(-1);
+  EXPECT_EQ(window.spin.text(), "36000");
+}
+
 TEST_F(ToolkitTest, CheckingARadioButtonUnchecksItsSibling) {
   window.first.setChecked(true);
   window.second.setChecked(true);

@@ -78,6 +78,12 @@ int SpinEdit::value() const {
 
 void SpinEdit::setValue(int value) { setText(std::to_string(value)); }
 
+void SpinEdit::step(int steps) {
+  if (!enabled()) return;
+  const long long stepped = static_cast<long long>(value()) + steps;
+  setValue(static_cast<int>(std::clamp<long long>(stepped, minValue_, maxValue_)));
+}
+
 void SpinEdit::focusLost() {
   const int current = value();
   const int clamped = std::clamp(current, minValue_, maxValue_);

@@ -76,6 +76,10 @@ class SpinEdit : public Control {
   // The user makes the text `utf8`; a disabled field refuses.
   UserEdit userEdit(std::string_view utf8);
 
+  // The user steps the value (the arrows, the Up and Down keys) by `steps`
+  // from what the text reads as, kept within the range; a disabled field
+  // does not step.
+  void step(int steps);
   // Leaving the field brings its value back into range.
   void focusLost();
 

@@ -1,6 +1,5 @@
 #include "ui/qt/edit_peers.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,7 +74,8 @@ void EditPeer::applyFocus() {
 }
 
 // A spin box whose text is the model's, which need not be a number: the
-// arrows and the focus leaving are handed to the peer.
+// arrows, the focus leaving and the check of typed text are handed to the
+// peer.
 class SpinField : public QAbstractSpinBox {
  public:
   explicit SpinField(QWidget* parent) : QAbstractSpinBox(parent) { setKeyboardTracking(false); }
@@ -111,9 +111,7 @@ SpinEditPeer::SpinEditPeer(SpinEdit& spin, QWidget* parent)
     : ControlPeer(spin, {QPalette::Base, QPalette::Text}), spin_(spin), field_(new SpinField(parent)) {
   attach(field_);
   applyText();
-  field_->onStep = [this](int steps) {
-    handle([&] { spin_.setValue(std::clamp(spin_.value() + steps, spin_.minValue(), spin_.maxValue())); });
-  };
+  field_->onStep = [this](int steps) { handle([&] { spin_.step(steps); }); };
   field_->onFocusLost = [this] { handle([&] { spin_.focusLost(); }); };
   field_->takes = [this](const QString& text) { return spin_.fitUserText(text.toStdString()).has_value(); };
   connect(field_->field(), &QLineEdit::textEdited, this,
