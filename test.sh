@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless: the test suites, the same
-# suites built with clang, the core suites under AddressSanitizer and
+# Builds everything and runs every test headless: the test suites, the core
+# suites once more with the accelerated paths forced off, the same suites
+# built with clang, the core suites under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets for a short time. Every
 # build here treats a compiler warning as an error.
 set -euo pipefail
@@ -13,6 +14,9 @@ cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_TESTS=ON 
   -DLORMIKA_WERROR=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -E '^window_'
+# The core suites again with the accelerated paths forced off: the test
+# platforms split and decode large texts the plain way, on one part.
+LORMIKA_ACCEL=scalar ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -L '^core$'
 # Real windows one at a time, after the rest: X input on a busy machine can
 # lose a key now and then, so each window test gets up to three tries.
 ctest --test-dir "$here/build" --output-on-failure -R '^window_' --repeat until-pass:3

@@ -22,11 +22,16 @@ function(add_lormika_library name)
   target_link_libraries(${name} PUBLIC lormika_flags ${ARG_DEPENDS})
 endfunction()
 
-# add_lormika_test(name DEPENDS ...): tests/<name>_test.cpp as one GoogleTest suite under CTest.
+# add_lormika_test(name DEPENDS ... [LABEL label]): tests/<name>_test.cpp as one GoogleTest suite
+# under CTest, its tests labelled "core" unless given another label ("qt" for the Qt layer's).
 function(add_lormika_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPENDS;SOURCES" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL core)
+  endif()
   add_executable(${name}_test ${name}_test.cpp ${ARG_SOURCES})
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name}_test PRIVATE lormika_test_support ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name}_test DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+  gtest_discover_tests(${name}_test DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
