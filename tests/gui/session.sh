@@ -95,6 +95,29 @@ start_window_manager() {
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
+# Starts Weston, the Wayland reference compositor, in a window of the X
+# display, and points the programs at it; sets `compositor_window` to that
+# window. Keys and clicks sent to it reach the programs through the
+# compositor, which its headless back end would not take. Skips the test
+# where Weston or Qt's Wayland plugin is missing. REQUIRES: start_display.
+start_wayland_compositor() {
+  require_tools weston
+  dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q "ok installed" ||
+    skip "qt6-wayland is missing (scripts/packages.sh installs it)"
+  # No panel and no on-screen keyboard: the programs' windows alone, on a
+  # background of one colour.
+  printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'panel-position=none' 'background-color=0xff606060' \
+    '[input-method]' 'path=' >"$scratch/weston.ini"
+  export WAYLAND_DISPLAY=lormika-test
+  weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --socket="$WAYLAND_DISPLAY" \
+    --config="$scratch/weston.ini" >"$scratch/compositor.out" 2>&1 &
+  pids+=($!)
+  wait_until "the compositor to start" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+  # It names its window in its log: "x11 output 800x600, window id 2097157".
+  wait_until "the compositor's window" grep -q 'x11 output .* window id [0-9]' "$scratch/compositor.out"
+  compositor_window="$(sed -n 's/.*x11 output .* window id \([0-9]*\).*/\1/p' "$scratch/compositor.out" | head -n 1)"
+}
+
 # Runs the command until it succeeds; fails the test naming what it waited
 # for when the limit passes, or as soon as the unexpected window shows.
 wait_until() {
