@@ -240,9 +240,12 @@ bool FormPeer::placedByProgram() const {
 }
 
 void FormPeer::placeWindow() {
-  if (!placedByProgram()) return;
+  // A maximised window is placed too, at the work area's top left: without a
+  // window manager nothing else puts it there.
+  if (compositorPlacesWindows()) return;
   const Rect& outer = form_.bounds();
-  const QPoint place = QPoint(outer.left, outer.top) + frameOffset();
+  const QPoint corner(outer.left, outer.top);
+  const QPoint place = form_.windowState() == WindowState::Normal ? corner + frameOffset() : corner;
   if (const QWindow* handle = window_->windowHandle()) placedInFrame_ = handle->frameMargins();
   if (place == place_) return;
   place_ = place;

@@ -60,8 +60,8 @@ class FormPeer : public QObject, public Peer {
   // from the frame the model counts. A window centred in the model, on the
   // desktop or over another window, is then centred on the screen too.
   QPoint frameOffset() const;
-  // False while maximised, when the window system places the window, and
-  // where the compositor places every window.
+  // False while maximised, when a move the window system reports is not the
+  // user's, and where the compositor places every window.
   bool placedByProgram() const;
   void placeWindow();
   // Places the window again when the window manager's frame has changed
