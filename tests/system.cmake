@@ -31,9 +31,14 @@ if(LORMIKA_WITH_QT)
   # that other tests' disk writes delay by more than that breaks the turns.
   set_tests_properties(window_two_programs PROPERTIES RUN_SERIAL TRUE)
   add_window_test(sound_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
-  add_window_test(window_manager $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  add_window_test(window_manager $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
+  # The same on a screen of twice the density.
+  add_test(NAME window_window_manager_at_scale_2 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/window_manager_test.sh
+    $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> $<TARGET_FILE:lormcfg> ${shipped} ${artifacts} 2)
+  set_tests_properties(window_window_manager_at_scale_2 PROPERTIES SKIP_RETURN_CODE 77)
   add_window_test(wayland $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
-  set_tests_properties(window_sound_window window_window_manager window_wayland PROPERTIES TIMEOUT 120)
+  set_tests_properties(window_sound_window window_window_manager window_window_manager_at_scale_2 window_wayland
+    PROPERTIES TIMEOUT 120)
   add_window_test(install ${CMAKE_BINARY_DIR})
   add_window_test(package ${CMAKE_BINARY_DIR})
 endif()

@@ -58,9 +58,14 @@ require_tools() {
   done
 }
 
-# Starts Xvfb on a free display (it picks the number itself) and points the
-# programs at it.
+# How many screen pixels the programs draw for one of their own: 2 under
+# QT_SCALE_FACTOR=2, as on a screen of twice the density.
+screen_scale=1
+
+# Starts Xvfb on a free display (it picks the number itself), of the size
+# given as WIDTHxHEIGHT or 1024x768, and points the programs at it.
 start_display() {
+  local size="${1:-1024x768}"
   command -v Xvfb >/dev/null || skip "no Xvfb on this machine"
   local tool
   for tool in xdotool xwininfo import; do
@@ -69,7 +74,7 @@ start_display() {
   local number_file="$scratch/display"
   # No autorepeat: on a busy machine xdotool may hold a key long enough. No
   # reset when the last client leaves: it would undo the keyboard map.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ardelay 3600000 \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -ardelay 3600000 \
     3>"$number_file" 2>"$scratch/xvfb.log" &
   pids+=($!)
   wait_until "Xvfb to start" test -s "$number_file"
@@ -256,11 +261,12 @@ window_drawn() {
 
 # A digest of the pixels of the chat window's dialogue display: RE1 at (3, 5)
 # of the client area, 581 by 304, below the menu bar, which is as high as
-# the window is higher than its client area (361).
+# the window is higher than its client area (361); in screen pixels.
 display_pixels() {
-  local height
+  local height s=$screen_scale
   read -r _ _ _ height < <(window_geometry "$1")
-  import -window "$1" -crop "571x294+8+$((height - 361 + 10))" +repage rgb:- 2>/dev/null | md5sum
+  import -window "$1" -crop "$((571 * s))x$((294 * s))+$((8 * s))+$((height - (361 - 10) * s))" +repage rgb:- 2>/dev/null |
+    md5sum
 }
 display_changed_from() { [ "$(display_pixels "$1")" != "$2" ]; }
 display_still() {

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# The chat program under a real window manager (Openbox): the main window
-# has its title and keeps its size (its size hints fix it, the manager
-# offers no resizing or maximising, and a double click on the title bar
-# changes nothing); the about box, the editor dialog and the colour and
+# Both programs under a real window manager (Openbox): the chat program's
+# main window has its title, and it and the configuration editor keep their
+# size (their size hints fix it, the manager offers no resizing or
+# maximising, and a double click on the title bar changes nothing); the
+# about box, the editor dialog and the colour and
 # font choosers are modal and centred over the main window, also after the
 # user has moved it; and once each is closed the keyboard goes back to the
-# input line, so a phrase typed then is answered. Leaves screenshots.
-# Usage: window_manager_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
-lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
+# input line, so a phrase typed then is answered. With a SCALE of 2, all of
+# it on a screen of twice the density (QT_SCALE_FACTOR=2). Leaves
+# screenshots.
+# Usage: window_manager_test.sh LORMIKA LORMIKA_KB LORMCFG SHIPPED_DATA ARTIFACTS [SCALE]
+lormika="$1" lormika_kb="$2" lormcfg="$3" data="$4" artifacts="$5" scale="${6:-1}"
 source "$(dirname "$0")/session.sh"
-start_display
+shots="$artifacts/window-manager"
+if [ "$scale" = 1 ]; then
+  start_display
+else
+  export QT_SCALE_FACTOR="$scale"
+  screen_scale="$scale"
+  shots+="-scale-$scale"
+  start_display "$((1024 * scale))x$((768 * scale))"
+fi
 start_window_manager
-failure_screenshot="$artifacts/window-manager-failure.png"
+failure_screenshot="$shots-failure.png"
 unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
@@ -21,24 +32,33 @@ window="$(wait_for_window 'ЛОРМИКА' "$chat")"
 wait_for_focus "$window"
 wait_until "the display to be still" display_still "$window"
 
+# Checks that a main window keeps its size: its size hints fix it, the
+# window manager offers neither resizing nor maximising, and a double click
+# on the title bar, which maximises a window in Openbox, changes nothing.
+check_fixed_size() {
+  local window="$1" what="$2" place width height hints actions action x y
+  place="$(window_geometry "$window")"
+  read -r x y width height <<<"$place"
+  hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
+  grep -q "minimum size: $width by $height" <<<"$hints" && grep -q "maximum size: $width by $height" <<<"$hints" ||
+    fail "the size hints of $what do not fix its size $width x $height: $hints"
+  actions="$(window_property "$window" _NET_WM_ALLOWED_ACTIONS)"
+  for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    [[ "$actions" != *"_NET_WM_ACTION_$action"* ]] || fail "the window manager offers $action for $what: $actions"
+  done
+  xdotool mousemove $((x + width / 2)) $((y - 8)) click --repeat 2 --delay 80 1
+  sleep 0.5
+  [ "$(window_geometry "$window")" = "$place" ] ||
+    fail "a double click on the title bar changed $what to $(window_geometry "$window")"
+}
+
 echo "== the main window"
 title="$(window_property "$window" _NET_WM_NAME)"
 [ "$title" = '"-=ЛОРМИКА=- [v2.45.]"' ] || fail "the title is $title"
-read -r _ _ width height < <(window_geometry "$window")
-hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
-grep -q "minimum size: $width by $height" <<<"$hints" && grep -q "maximum size: $width by $height" <<<"$hints" ||
-  fail "the size hints do not fix the size $width x $height: $hints"
-actions="$(window_property "$window" _NET_WM_ALLOWED_ACTIONS)"
-for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-  [[ "$actions" != *"_NET_WM_ACTION_$action"* ]] || fail "the window manager offers $action: $actions"
-done
+check_fixed_size "$window" "the main window"
+screenshot "$shots-main.png"
 place="$(window_geometry "$window")"
-read -r x y _ _ < <(window_geometry "$window")
-# Openbox maximises a window on a double click on its title bar.
-xdotool mousemove $((x + width / 2)) $((y - 8)) click --repeat 2 --delay 80 1
-sleep 0.5
-[ "$(window_geometry "$window")" = "$place" ] || fail "a double click on the title bar changed the window to $(window_geometry "$window")"
-screenshot "$artifacts/window-manager-main.png"
+read -r x y _ _ <<<"$place"
 
 # The user drags the window aside with the window manager: the secondary
 # windows must follow it, not the middle of the screen.
@@ -72,7 +92,7 @@ check_secondary() {
   main_centre="$(frame_centre "$window")"
   centre="$(frame_centre "$secondary")"
   centred_alike "$main_centre" "$centre" || fail "$what is centred at $centre (doubled), the main window at $main_centre"
-  screenshot "$artifacts/window-manager-${what// /-}.png"
+  screenshot "$shots-${what// /-}.png"
   $close "$secondary"
   wait_until "$what to close" no_window_shown "$title"
   wait_for_focus "$window"
@@ -106,8 +126,8 @@ open_font_chooser() {
   xdotool key Return
 }
 # "Закрыть" of the about box and "Отмена" of the editor dialog.
-click_close() { click_at "$1" 280 132; }
-click_cancel() { click_at "$1" 200 163; }
+click_close() { click_at "$1" $((280 * scale)) $((132 * scale)); }
+click_cancel() { click_at "$1" $((200 * scale)) $((163 * scale)); }
 press_escape() { xdotool key Escape; }
 
 check_secondary "about box" '^О программе$' open_about_box click_close "привет"
@@ -116,6 +136,18 @@ check_secondary "colour chooser" '^Выбор цвета$' open_colour_chooser p
 check_secondary "font chooser" '^Шрифт$' open_font_chooser press_escape "спасибо"
 
 exit_through_menu "$chat" "$window"
+
+echo "== the configuration editor"
+start_in "$folder" "$lormcfg"
+settings_program=$started
+settings="$(wait_for_window 'Конфигурация программы' "$settings_program")"
+wait_for_focus "$settings"
+wait_until "the configuration editor to be drawn" window_drawn "$settings"
+check_fixed_size "$settings" "the configuration editor"
+screenshot "$shots-configuration-editor.png"
+# Openbox's key for closing the focused window.
+xdotool key alt+F4
+wait_until "the configuration editor to end" has_ended "$settings_program"
 mapfile -t log < <(file_lines "$folder/Base/Log.Tarvel")
 for phrase in "${answered[@]}"; do
   said="USER:     ${phrase^}"

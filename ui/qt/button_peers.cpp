@@ -1,5 +1,8 @@
 #include "ui/qt/button_peers.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -16,6 +19,31 @@ QAbstractButton* makeButton(Button::Kind kind, QWidget* parent) {
   flat->setToolButtonStyle(Qt::ToolButtonTextOnly);
   flat->setFocusPolicy(Qt::NoFocus);
   return flat;
+}
+
+// The application's style, with the room between a check box's or radio
+// button's mark and its caption that the platform the windows were laid
+// out for leaves: Qt's styles leave more, and the longest captions would
+// lose their last letters.
+class MarkSpacingStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return kMarkSpacing;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  static constexpr int kMarkSpacing = 4;
+};
+
+QStyle* markSpacingStyle() {
+  // One for the application, which owns it.
+  static QPointer<MarkSpacingStyle> style;
+  if (style.isNull()) {
+    style = new MarkSpacingStyle;
+    style->setParent(qApp);
+  }
+  return style;
 }
 
 void applyCaption(QAbstractButton& widget, const std::string& caption) {
@@ -43,6 +71,7 @@ void ButtonPeer::changed(Change what) {
 
 CheckBoxPeer::CheckBoxPeer(CheckBox& box, QWidget* parent)
     : ControlPeer(box, {std::nullopt, QPalette::WindowText}), box_(box), widget_(new QCheckBox(parent)) {
+  widget_->setStyle(markSpacingStyle());
   attach(widget_);
   applyCaption(*widget_, box_.caption());
   applyChecked();
@@ -67,6 +96,7 @@ RadioButtonPeer::RadioButtonPeer(RadioButton& radio, QWidget* parent)
     : ControlPeer(radio, {std::nullopt, QPalette::WindowText}), radio_(radio), widget_(new QRadioButton(parent)) {
   // The model unchecks the other buttons of the group.
   widget_->setAutoExclusive(false);
+  widget_->setStyle(markSpacingStyle());
   attach(widget_);
   applyCaption(*widget_, radio_.caption());
   applyChecked();
