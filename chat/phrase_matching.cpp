@@ -15,6 +15,12 @@ std::string normalisePhrase(std::string phrase) {
   return phrase;
 }
 
+std::string withoutOuterSpaces(std::string_view phrase) {
+  const std::size_t first = phrase.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(phrase.substr(first, phrase.find_last_not_of(' ') - first + 1));
+}
+
 UpperPhrase::UpperPhrase(std::string_view phrase) : text_(upper1251(phrase)) {}
 
 int matchEnd(const UpperPhrase& phrase, std::string_view pattern, int start) {

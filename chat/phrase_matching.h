@@ -23,6 +23,12 @@ namespace lormika::chat {
 // "."; "." appended unless the phrase already ends with ".", "!" or "?".
 std::string normalisePhrase(std::string phrase);
 
+// The phrase without the spaces before its first and after its last other
+// character, typed or left by a dropped reserved character, which would
+// stand before the final full stop and in a learned key. Spaces between
+// words stay as they are.
+std::string withoutOuterSpaces(std::string_view phrase);
+
 // A phrase upper-cased once, so that scanning it against thousands of
 // patterns costs no case mapping.
 class UpperPhrase {

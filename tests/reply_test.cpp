@@ -423,6 +423,40 @@ TEST_F(ReplyTest, ReservedCharactersAreLeftOutOfThePhrase) {
   EXPECT_EQ(form().Input.text(), ";_;");
 }
 
+// Spaces typed after the last word, or left there by a dropped reserved
+// character, would stand before the final full stop and in the key learned.
+TEST_F(ReplyTest, SpacesAtThePhraseEndsAreLeftOut) {
+  static const struct Case {
+    const char* name;
+    const char* typed;
+    const char* phrase;
+    const char* keyLine;
+  } cases[] = {
+      {"after the last word", "петя  ", "Петя.", "ПЕТЯ.^"},
+      {"before the first word", "  петя", "Петя.", "ПЕТЯ.^"},
+      {"before a dropped semicolon", "петя ;", "Петя.", "ПЕТЯ.^"},
+      {"inside stay", "петя  и вася ", "Петя  и вася.", "ПЕТЯ  И ВАСЯ.^"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    knowledge({"СПРОСИ^Как тебя зовут?;"});
+    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
+    startAndSettle();
+    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+    sayWith(c.typed, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(display().end()[-2], c.phrase);
+    EXPECT_EQ(log().end()[-2], std::string("USER:     ") + c.phrase);
+    EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, c.phrase}));
+    EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), c.keyLine);
+  }
+
+  // Spaces alone are nothing to answer, as an empty line is.
+  const auto shown = display().size();
+  say("   ");
+  EXPECT_EQ(display().size(), shown);
+  EXPECT_EQ(form().Input.text(), "   ");
+}
+
 TEST_F(ReplyTest, KnowledgeBaseAnswersNeverTriggerLearning) {
   knowledge({"СПРОСИ^Как тебя зовут?;", "ПЕТЯ^Привет, Петя!;"});
   const std::string words = bytes("Base\\Words.Dat");
