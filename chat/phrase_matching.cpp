@@ -15,10 +15,15 @@ std::string normalisePhrase(std::string phrase) {
   return phrase;
 }
 
-std::string withoutOuterSpaces(std::string_view phrase) {
-  const std::size_t first = phrase.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(phrase.substr(first, phrase.find_last_not_of(' ') - first + 1));
+std::string tidiedPhrase(std::string_view phrase) {
+  std::string tidied(phrase);
+  for (char& c : tidied) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < ' ' || code == 0x7F) c = ' ';
+  }
+  const std::size_t first = tidied.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return tidied.substr(first, tidied.find_last_not_of(' ') - first + 1);
 }
 
 UpperPhrase::UpperPhrase(std::string_view phrase) : text_(upper1251(phrase)) {}

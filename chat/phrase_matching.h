@@ -23,11 +23,13 @@ namespace lormika::chat {
 // "."; "." appended unless the phrase already ends with ".", "!" or "?".
 std::string normalisePhrase(std::string phrase);
 
-// The phrase without the spaces before its first and after its last other
-// character, typed or left by a dropped reserved character, which would
-// stand before the final full stop and in a learned key. Spaces between
-// words stay as they are.
-std::string withoutOuterSpaces(std::string_view phrase);
+// The phrase as the reply engine takes it: each control character (below
+// the space, or DEL), which pasted text or a phrase file can hold and a
+// display shows as a box, becomes a space; then the spaces before the first
+// and after the last other character, typed or left by a dropped reserved
+// character, which would stand before the final full stop and in a learned
+// key, are dropped. Spaces between words stay as they are.
+std::string tidiedPhrase(std::string_view phrase);
 
 // A phrase upper-cased once, so that scanning it against thousands of
 // patterns costs no case mapping.

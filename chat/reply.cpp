@@ -307,10 +307,11 @@ void deliver(TForm1& form) {
 void TForm1::SpeakClick() {
   // The guard comes last: a phrase typed in the Latin layout holds ";" and
   // "@" for letters until it is taken as meant.
-  std::string phrase = withoutOuterSpaces(
+  std::string phrase = tidiedPhrase(
       guardedPhrase(cpuCpuMode() ? std::string(LoadtxtCpuCpu.line(0)) : phraseAsMeant(Input.text())));
-  // An empty external phrase file, or one of reserved characters and spaces
-  // only, gives nothing to answer; the input line then keeps what was typed.
+  // An empty external phrase file, or one of reserved characters, spaces and
+  // control characters only, gives nothing to answer; the input line then
+  // keeps what was typed.
   if (phrase.empty()) return;
   platform().random().reseed(platform().clockSeed());
   const std::string previousPhrase(previousUserPhrase(Log));

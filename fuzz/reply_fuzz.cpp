@@ -122,9 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string reported = chat.errors.str();
   if (!reported.empty() && !isPlatformMessage(reported)) std::abort();
-  // A phrase with nothing left once the reserved characters and the outer
-  // spaces are dropped is not answered; any other is, unless a step failed.
-  if (reported.empty() && !lormika::chat::withoutOuterSpaces(lormika::chat::guardedPhrase(phrase)).empty() &&
+  // A phrase with nothing left once the reserved characters, the control
+  // characters and the outer spaces are dropped is not answered; any other
+  // is, unless a step failed.
+  if (reported.empty() && !lormika::chat::tidiedPhrase(lormika::chat::guardedPhrase(phrase)).empty() &&
       !form.Log.line(form.Log.count() - 1).starts_with("CPU:     "))
     std::abort();
   if (form.BranchDepth < 0) std::abort();

@@ -424,8 +424,10 @@ TEST_F(ReplyTest, ReservedCharactersAreLeftOutOfThePhrase) {
 }
 
 // Spaces typed after the last word, or left there by a dropped reserved
-// character, would stand before the final full stop and in the key learned.
-TEST_F(ReplyTest, SpacesAtThePhraseEndsAreLeftOut) {
+// character, would stand before the final full stop and in the key learned;
+// a tab or another control character, which pasted text can hold, would
+// show as a box.
+TEST_F(ReplyTest, PhraseIsTakenWithoutOuterSpacesOrControlCharacters) {
   static const struct Case {
     const char* name;
     const char* typed;
@@ -436,6 +438,8 @@ TEST_F(ReplyTest, SpacesAtThePhraseEndsAreLeftOut) {
       {"before the first word", "  петя", "Петя.", "ПЕТЯ.^"},
       {"before a dropped semicolon", "петя ;", "Петя.", "ПЕТЯ.^"},
       {"inside stay", "петя  и вася ", "Петя  и вася.", "ПЕТЯ  И ВАСЯ.^"},
+      {"a tab between words", "петя\tвася", "Петя вася.", "ПЕТЯ ВАСЯ.^"},
+      {"controls at the end", "петя\x1b[0m\x01\x7f", "Петя [0m.", "ПЕТЯ [0M.^"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -452,9 +456,11 @@ TEST_F(ReplyTest, SpacesAtThePhraseEndsAreLeftOut) {
 
   // Spaces alone are nothing to answer, as an empty line is.
   const auto shown = display().size();
-  say("   ");
-  EXPECT_EQ(display().size(), shown);
-  EXPECT_EQ(form().Input.text(), "   ");
+  for (const char* blank : {"   ", "\t\r\n"}) {
+    say(blank);
+    EXPECT_EQ(display().size(), shown);
+    EXPECT_EQ(form().Input.text(), blank);
+  }
 }
 
 TEST_F(ReplyTest, KnowledgeBaseAnswersNeverTriggerLearning) {
