@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "chat/knowledge_line.h"
+#include "chat/phrase_matching.h"
 #include "tests/support/chat_fixture.h"
 #include "tools/kb_check.h"
 
@@ -120,6 +121,26 @@ TEST_F(ShippedDataTest, OnlyTakingLeaveClosesTheProgram) {
       {"как спалось", "мне пора", true},
       {"ухожу в отпуск", "всего хорошего", true},
       {"сколько тебе лет", "ладно, пока", true},
+      {"", "покеда", true},
+      {"", "досвидания", true},
+      {"", "пойду спать", true},
+      {"", "до скорой встречи", true},
+      {"", "Счастливо!", true},
+      {"приехали гости", "ладно, пока", true},
+      {"не хочу идти на работу", "ну всё, пока", true},
+      {"не хочу идти в школу", "всего доброго", true},
+      {"новая работа", "всего хорошего", true},
+      {"я женюсь", "до скорого", true},
+      {"у меня выходной", "я спать", true},
+      {"что делаешь", "ложусь спать", true},
+      {"защита диплома", "до завтра", true},
+      {"как спалось", "сладких снов", true},
+      {"с тобой скучно", "давай, пока", true},
+      {"ты не прав", "мне надо идти", true},
+      {"что умеешь", "до связи", true},
+      {"стоматолог", "мне уже пора", true},
+      {"злюсь", "всего наилучшего", true},
+      {"матрица", "я побежала", true},
       {"", "Она сказала мне прощай", false},
       {"", "Он сказал пока.", false},
       {"", "Мама пожелала мне спокойной ночи", false},
@@ -129,6 +150,7 @@ TEST_F(ShippedDataTest, OnlyTakingLeaveClosesTheProgram) {
       {"", "Это подождёт до завтра", false},
       {"", "До встречи осталось два дня", false},
       {"", "Пока не знаю", false},
+      {"", "и жили они долго и счастливо", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " / " + c.phrase);
@@ -137,6 +159,52 @@ TEST_F(ShippedDataTest, OnlyTakingLeaveClosesTheProgram) {
     if (*c.before) answer(c.before);
     say(c.phrase);
     EXPECT_EQ(form().T4.enabled(), c.closes);
+  }
+}
+
+// In every thread a goodbye goes on to the farewells of the main passes: no
+// line that the reply is tried against takes it. A goodbye that holds a
+// reply the thread needs («покеда» holds «да.», «мне надо идти» holds «не
+// надо») is taken first by a line of its own that answers it as a goodbye.
+TEST_F(ShippedDataTest, GoodbyesInsideEveryThreadReachTheFarewells) {
+  static const struct Goodbye {
+    const char* phrase;
+    const char* ownLine = "";  // the key of the line that may take it in a thread
+  } goodbyes[] = {
+      {"пока"}, {"Пока!"}, {"ладно, пока"}, {"ну всё, пока"}, {"ну все, пока"}, {"давай, пока"}, {"давай пока"},
+      {"до свидания"}, {"досвидания"}, {"до встречи"}, {"до скорого"}, {"до завтра"}, {"увидимся завтра"},
+      {"до связи"}, {"спокойной ночи"}, {"сладких снов"}, {"я спать"}, {"ложусь спать"}, {"пойду спать"},
+      {"мне пора"}, {"мне уже пора"}, {"я пошла"}, {"я пошёл"}, {"я побежала"}, {"прощай"}, {"бывай"},
+      {"всего доброго"}, {"всего хорошего"}, {"всего наилучшего"},
+      {"покеда", "ПОКЕДА"}, {"Покеда!", "ПОКЕДА"}, {"мне надо идти", "МНЕ НАДО ИДТИ"},
+      {"мне нужно идти", "МНЕ НУЖНО ИДТИ"},
+  };
+  std::vector<std::string> lines;
+  for (const auto& line : words()) lines.push_back(cp(line));
+  for (const Goodbye& goodbye : goodbyes) {
+    SCOPED_TRACE(goodbye.phrase);
+    const chat::UpperPhrase phrase(chat::normalisePhrase(cp(goodbye.phrase)));
+    const std::string ownLine = cp(goodbye.ownLine);
+    // From the end back: for each depth, the first line of the block after
+    // the current one whose key occurs in the goodbye.
+    std::vector<std::size_t> taker;
+    for (std::size_t i = lines.size(); i-- > 1;) {
+      const std::string_view line = lines[i];
+      const std::size_t depth = chat::branchDepth(line);
+      if (depth + 1 < taker.size() && taker[depth + 1] != 0) {
+        const std::size_t taken = taker[depth + 1];
+        const auto key = chat::branchKey(lines[taken], depth + 1);
+        if (key->text != ownLine)
+          ADD_FAILURE() << "line " << taken << " (" << utf(key->text) << ") takes it after line " << i;
+      }
+      if (depth == 0) {
+        taker.clear();
+        continue;
+      }
+      if (taker.size() <= depth) taker.resize(depth + 1, 0);
+      const auto key = chat::branchKey(line, depth);
+      if (key && key->hasAnswers && chat::occurs(phrase, key->text)) taker[depth] = i;
+    }
   }
 }
 
@@ -156,7 +224,7 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       {{"ухожу с работы", "УХОЖУ С РАБОТ"}, {"пока не знаю", "_НЕ ЗНАЮ"}},
       {{"ухожу в отпуск", "УХОЖУ В ОТПУСК"}, {"на море", "_МОР"}},
       {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ"}},
-      {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"давай", "_ДАВАЙ"}},
+      {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"давай", "_ДАВАЙ."}},
       {{"тебя как зовут", "ТЕБЯ КАК ЗОВУТ"}, {"коля", "_КОЛЯ"}},
       {{"сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"}, {"20", "_2"}, {"учусь", "__УЧУСЬ"}, {"в МГУ", "___МГУ"},
        {"на программиста", "____ПРОГРАММ"}, {"на c++", "_____C++"}},
@@ -166,6 +234,15 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       {{"турция", "ТУРЦИ"}, {"ещё нет, но мечтаю", "_МЕЧТАЮ"}},
       {{"как дела", "КАК ДЕЛА"}, {"хорошо", "_ХОРОШО"}, {"учёба", "__УЧЁБ"}, {"программирование", "___ПРОГРАММ"},
        {"на питоне", "____ПИТОН"}},
+      {{"приехали гости", "ПРИЕХАЛИ ГОСТИ"}, {"на пару дней", "_ДНЕЙ"}},
+      {{"я женюсь", "Я ЖЕНЮСЬ"}, {"скоро", "_СКОРО."}},
+      {{"новая работа", "НОВАЯ РАБОТА"}, {"хорошие", "_ХОРОШИЕ"}},
+      {{"защита диплома", "ЗАЩИТА ДИПЛОМА"}, {"завтра утром", "_ЗАВТРА "}},
+      {{"что делаешь", "ЧТО ДЕЛАЕШЬ"}, {"собираюсь спать", "_СОБИРАЮСЬ СПАТЬ"}},
+      // «Покеда» holds «да.», «мне надо идти» holds «не надо»: after a
+      // yes-or-no question they are answered as goodbyes, not as a yes or no.
+      {{"стоматолог", "СТОМАТОЛОГ"}, {"покеда", "_ПОКЕДА"}},
+      {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"мне надо идти", "_МНЕ НАДО ИДТИ"}},
   };
   for (const auto& thread : threads) {
     SCOPED_TRACE(thread.front().phrase);
