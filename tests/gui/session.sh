@@ -121,6 +121,11 @@ start_wayland_compositor() {
   # It names its window in its log: "x11 output 800x600, window id 2097157".
   wait_until "the compositor's window" grep -q 'x11 output .* window id [0-9]' "$scratch/compositor.out"
   compositor_window="$(sed -n 's/.*x11 output .* window id \([0-9]*\).*/\1/p' "$scratch/compositor.out" | head -n 1)"
+  xdotool windowfocus "$compositor_window"
+  wait_until "the compositor's background" compositor_background_shown
+}
+compositor_background_shown() {
+  [ "$(import -window "$compositor_window" png:- 2>/dev/null | convert png:- -format '%[hex:u.p{400,590}]' info:)" = 606060 ]
 }
 
 # Runs the command until it succeeds; fails the test naming what it waited

@@ -13,39 +13,47 @@ start_display
 start_wayland_compositor
 failure_screenshot="$artifacts/lormika-wayland-failure.png"
 
-# The compositor's screen, which shows the program's windows.
-screen_pixels() { import -window "$compositor_window" rgb:- 2>/dev/null | md5sum; }
-screen_changed_from() { [ "$(screen_pixels)" != "$1" ]; }
-# Still for half a second: the compositor has shown the window and given it
-# the keyboard, and the program has drawn what its start-up timers show.
-screen_still() {
-  local before
-  before="$(screen_pixels)"
-  sleep 0.5
-  [ "$(screen_pixels)" = "$before" ]
+# The compositor's screen, which shows the program's windows, as a file.
+screen_shot() { import -window "$compositor_window" "$1" 2>/dev/null; }
+# More than the input line's blinking caret has changed since the shot.
+screen_changed_since() {
+  local changed
+  screen_shot "$scratch/now.png"
+  changed="$(compare -metric AE "$1" "$scratch/now.png" null: 2>&1 || true)"
+  awk -v changed="$changed" 'BEGIN { exit !(changed > 100) }'
 }
+# Still for half a second, but for the caret: the compositor has shown the
+# window and given it the keyboard, and the program has drawn what its
+# start-up timers show.
+screen_still() {
+  screen_shot "$scratch/still.png"
+  sleep 0.5
+  ! screen_changed_since "$scratch/still.png"
+}
+# Takes a shot to wait for a change from, in the file named.
+shot_before() { screen_shot "$scratch/$1.png"; }
 
 folder="$(fresh_folder "$data")"
-empty="$(screen_pixels)"
+shot_before empty
 start_in "$folder" env -u DISPLAY QT_QPA_PLATFORM=wayland "$lormika"
 chat=$started
-wait_until "the program's window" screen_changed_from "$empty"
+wait_until "the program's window" screen_changed_since "$scratch/empty.png"
 # The shipped Config.ini has the intro on; a greeting may follow it.
 wait_until "the screen to be still" screen_still
 wait_until "the program to be idle" is_idle "$chat"
 
 type_russian "привет"
 wait_until "the program to be idle" is_idle "$chat"
-typed="$(screen_pixels)"
+shot_before typed
 xdotool key Return
-wait_until "the answer" screen_changed_from "$typed"
+wait_until "the answer" screen_changed_since "$scratch/typed.png"
 wait_until "the program to be idle" is_idle "$chat"
 screenshot "$artifacts/lormika-wayland.png"
 
 # Alt with the access key of "&Система", then that of "В&ыход".
-before="$(screen_pixels)"
+shot_before answered
 xdotool key alt+Cyrillic_es
-wait_until "the menu to open" screen_changed_from "$before"
+wait_until "the menu to open" screen_changed_since "$scratch/answered.png"
 wait_until "the program to be idle" is_idle "$chat"
 xdotool key Cyrillic_yeru
 wait_until "the program to end after Exit" has_ended "$chat"
