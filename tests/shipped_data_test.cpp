@@ -249,6 +249,13 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       // yes-or-no question they are answered as goodbyes, not as a yes or no.
       {{"стоматолог", "СТОМАТОЛОГ"}, {"покеда", "_ПОКЕДА"}},
       {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"мне надо идти", "_МНЕ НАДО ИДТИ"}},
+      // «18 марта» holds «8 марта»: only the holiday is answered as one.
+      {{"любимый праздник", "ЛЮБИМЫЙ ПРАЗДНИК"}, {"18 марта", "_18 МАРТА"}},
+      {{"любимый праздник", "ЛЮБИМЫЙ ПРАЗДНИК"}, {"8 марта", "_8 МАРТА"}},
+      {{"18 марта", "18 МАРТА"}},
+      {{"8 марта", "8 МАРТА"}},
+      {{"29 мая", "29 МАЯ"}},
+      {{"21 сентября", "21 СЕНТЯБРЯ"}},
   };
   for (const auto& thread : threads) {
     SCOPED_TRACE(thread.front().phrase);
