@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the test suites, the core
 # suites once more with the accelerated paths forced off, the same suites
-# built with clang, the core suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets for a short time. Every
-# build here treats a compiler warning as an error.
+# built with clang, clang-tidy over the sources, the core suites under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
+# short time. Every build here treats a compiler warning as an error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/packages.sh"
@@ -27,6 +27,9 @@ CXX=clang++ cmake -S "$here" -B "$here/build/clang" -DCMAKE_BUILD_TYPE=Release -
 cmake --build "$here/build/clang" -j"$jobs"
 ctest --test-dir "$here/build/clang" --output-on-failure -j"$jobs" -E '^window_'
 
+echo "== clang-tidy"
+"$here/scripts/check_style.sh" tidy "$here/build/clang"
+
 echo "== sanitizers"
 cmake -S "$here" -B "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLORMIKA_SANITIZE=ON \
   -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF -DLORMIKA_WERROR=ON >/dev/null
@@ -37,4 +40,5 @@ echo "== fuzz"
 CXX=clang++ cmake -S "$here" -B "$here/build/fuzz" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_FUZZ=ON \
   -DLORMIKA_WITH_QT=OFF -DLORMIKA_BENCH=OFF -DLORMIKA_WERROR=ON >/dev/null
 cmake --build "$here/build/fuzz" -j"$jobs" --target fuzz_targets
+"$here/scripts/check_style.sh" tidy "$here/build/fuzz" fuzz
 "$here/fuzz/run_all.sh" "$here/build/fuzz/fuzz" "${LORMIKA_FUZZ_SECONDS:-60}"

@@ -108,8 +108,8 @@ inline constexpr CaseTables kCase = [] {
 
 }  // namespace cp1251_tables
 
-constexpr std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(s[pos]);
+constexpr std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(utf8[pos]);
   if (lead < 0x80) {
     ++pos;
     return lead;
@@ -126,9 +126,9 @@ constexpr std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& po
   } else {
     return std::nullopt;
   }
-  if (s.size() - pos < static_cast<std::size_t>(length)) return std::nullopt;
+  if (utf8.size() - pos < static_cast<std::size_t>(length)) return std::nullopt;
   for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(s[pos + i]);
+    const auto next = static_cast<unsigned char>(utf8[pos + i]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     c = (c << 6) | (next & 0x3F);
   }

@@ -25,8 +25,8 @@ struct Breaks {
 inline Breaks breaksIn(const char* p, std::size_t n) {
   Breaks breaks;
   for (std::size_t i = 0; i < n; ++i) {
-    breaks.cr |= std::uint64_t{p[i] == '\r'} << i;
-    breaks.lf |= std::uint64_t{p[i] == '\n'} << i;
+    breaks.cr |= static_cast<std::uint64_t>(p[i] == '\r') << i;
+    breaks.lf |= static_cast<std::uint64_t>(p[i] == '\n') << i;
   }
   return breaks;
 }

@@ -139,7 +139,8 @@ constexpr std::size_t kDeepestOwnState = 1000;
 // written over the bytes already read: out_ never passes p_.
 class RtfReader {
  public:
-  RtfReader(char* begin, char* end, std::vector<std::string_view>& lines, const Accelerator& accelerator)
+  RtfReader(char* begin, const char* end, std::vector<std::string_view>& lines,
+            const Accelerator& accelerator)
       : p_(begin), end_(end), out_(begin), lineStart_(begin), lines_(lines), accelerator_(accelerator) {}
 
   void read() {

@@ -18,12 +18,12 @@ namespace lormika::rtf {
 constexpr std::string_view kParagraphEnd = "\\par\r\n";
 
 // The digit's value, -1 for any other byte.
-constexpr std::array<signed char, 256> kHexValue = [] {
-  std::array<signed char, 256> table{};
+constexpr std::array<std::int16_t, 256> kHexValue = [] {
+  std::array<std::int16_t, 256> table{};
   for (int b = 0; b < 256; ++b) table[b] = -1;
-  for (int d = 0; d < 10; ++d) table['0' + d] = static_cast<signed char>(d);
+  for (int d = 0; d < 10; ++d) table['0' + d] = static_cast<std::int16_t>(d);
   for (int d = 0; d < 6; ++d) {
-    table['a' + d] = table['A' + d] = static_cast<signed char>(10 + d);
+    table['a' + d] = table['A' + d] = static_cast<std::int16_t>(10 + d);
   }
   return table;
 }();

@@ -31,6 +31,7 @@ class KeyFilter {
     const char* start = line.size() >= 2 ? line.data() : "  ";
     const auto first = static_cast<unsigned char>(start[0]);
     const auto second = static_cast<unsigned char>(start[1]);
+    // NOLINTNEXTLINE(readability-implicit-bool-conversion): | rather than ||, as above
     return (first == ' ') | (second == ' ') | (second == '^') | pairs_[first << 8 | second];
   }
 
@@ -41,7 +42,7 @@ class KeyFilter {
            pairs_[static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second)];
   }
 
-  std::bitset<256 * 256> pairs_;
+  std::bitset<std::size_t{256} * 256> pairs_;
   std::bitset<256> characters_;
 };
 

@@ -94,7 +94,8 @@ MainPassLines mainPassLinesIn(const std::vector<std::string_view>& lines, std::s
   for (std::size_t block = begin; block < end; block += 64) {
     const std::size_t n = std::min<std::size_t>(64, end - block);
     std::uint64_t passed = 0;
-    for (std::size_t j = 0; j < n; ++j) passed |= std::uint64_t{filter.mayBeginLine(lines[block + j])} << j;
+    for (std::size_t j = 0; j < n; ++j)
+      passed |= static_cast<std::uint64_t>(filter.mayBeginLine(lines[block + j])) << j;
     for (; passed != 0; passed &= passed - 1) {
       const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(passed));
       const auto key = mainKey(lines[i]);

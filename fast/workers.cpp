@@ -10,7 +10,7 @@ namespace lormika::fast {
 Workers::Workers(std::size_t count) : process_(::getpid()) {
   for (std::size_t k = 1; k <= count; ++k) {
     try {
-      threads_.emplace_back([this, k](std::stop_token stop) { serve(k, stop); });
+      threads_.emplace_back([this, k](const std::stop_token& stop) { serve(k, stop); });
     } catch (const std::system_error&) {
       break;  // fewer parts, then
     }
@@ -49,7 +49,7 @@ void Workers::runPart(std::size_t k) {
 }
 
 // Worker k takes part k of every run that has one.
-void Workers::serve(std::size_t k, std::stop_token stop) {
+void Workers::serve(std::size_t k, const std::stop_token& stop) {
   std::uint64_t served = 0;
   std::unique_lock lock(mutex_);
   for (;;) {

@@ -34,7 +34,7 @@ class Workers {
 
  private:
   void runPart(std::size_t k);
-  void serve(std::size_t k, std::stop_token stop);
+  void serve(std::size_t k, const std::stop_token& stop);
 
   const pid_t process_;
   std::mutex runs_;

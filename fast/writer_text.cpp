@@ -149,7 +149,7 @@ const PackShuffle* packShuffles() {
     for (unsigned mask = 0; mask < (1 << 16); ++mask) {
       unsigned kept = 0;
       for (unsigned bit = 0; bit < 16; ++bit) {
-        if (mask >> bit & 1) shuffles[mask].index[kept++] = static_cast<unsigned char>(bit);
+        if ((mask >> bit & 1) != 0) shuffles[mask].index[kept++] = static_cast<unsigned char>(bit);
       }
       while (kept < 16) shuffles[mask].index[kept++] = 0x80;
     }
@@ -196,7 +196,7 @@ class LineEnds {
   // Keeps end if found. REQUIRES: !full().
   void add(char* end, bool found) {
     ends_[count_] = end;
-    count_ += found;
+    count_ += static_cast<std::size_t>(found);
   }
 
   bool full() const { return count_ == kHeld; }
@@ -238,7 +238,7 @@ class LineEnds {
       std::uint64_t word;
       std::memcpy(&word, d.p + firstOther, sizeof word);
       const bool isParagraphEnd = ((word ^ kParagraphEndWord) << kParagraphEndShift) == 0;
-      const std::uint64_t paragraphEnd = _blsi_u64(others) * isParagraphEnd;
+      const std::uint64_t paragraphEnd = _blsi_u64(others) * static_cast<std::uint64_t>(isParagraphEnd);
 
       // An escape drops the three bytes after its backslash, a paragraph
       // end all six; the high words are what falls in the next block.

@@ -29,7 +29,7 @@ const lormika::WorkingFolder& scratchFolder() {
     namespace fs = std::filesystem;
     const fs::path parent = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (parent / "config_fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     return lormika::WorkingFolder(pattern);
   }();
   return folder;
@@ -54,9 +54,10 @@ std::optional<std::int32_t> referenceNumber(std::string_view value) {
   if (value.empty()) return std::nullopt;
   std::uint64_t magnitude = 0;
   for (const char c : value) {
-    const int digit = std::isdigit(static_cast<unsigned char>(c))                  ? c - '0'
-                      : base == 16 && std::isxdigit(static_cast<unsigned char>(c)) ? (c | 0x20) - 'a' + 10
-                                                                                   : -1;
+    const auto byte = static_cast<unsigned char>(c);
+    const int digit = std::isdigit(byte) != 0                  ? c - '0'
+                      : base == 16 && std::isxdigit(byte) != 0 ? (c | 0x20) - 'a' + 10
+                                                               : -1;
     if (digit < 0) return std::nullopt;
     magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
     if (magnitude > 0xFFFFFFFFu) return std::nullopt;

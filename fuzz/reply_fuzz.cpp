@@ -40,8 +40,8 @@ void writeFile(const fs::path& file, std::string_view bytes) {
 fs::path makeWorkingFolder() {
   const fs::path parent = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   std::string pattern = (parent / "reply_fuzz-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  const fs::path folder = pattern;
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  fs::path folder = pattern;
   fs::create_directories(folder / "Sound");
   fs::create_directories(folder / "Base");
   fs::create_directories(folder / "Images");

@@ -38,7 +38,7 @@ class CrashTest : public ChatFixture {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(platform.root() / "Base")) {
       std::string name = entry.path().filename().string();
-      if (name.rfind(".", 0) == 0) names.insert(std::move(name));
+      if (name.starts_with('.')) names.insert(std::move(name));
     }
     return names;
   }

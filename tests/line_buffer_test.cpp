@@ -166,8 +166,8 @@ TEST(SplitLines, BreaksAtEveryPositionAroundTheScannedBlocks) {
       Lines expected{first};
       expected.insert(expected.end(), c.between.begin(), c.between.end());
       expected.push_back(second);
-      const std::string whole = first + c.breaks + second;
       const std::string cut = first + c.breaks;
+      const std::string whole = cut + second;
       for (const Splitter& splitter : splitters) {
         SCOPED_TRACE(splitter.name);
         EXPECT_EQ(splitter.split(whole), Views(expected.begin(), expected.end()));

@@ -31,11 +31,11 @@ TEST(StdRandom, RangeIsInclusive) {
 
 TEST(StdRandom, ReseedRepeatsTheDraws) {
   StdRandom random(5);
-  std::vector<int> first;
-  for (int i = 0; i < 20; ++i) first.push_back(random.below(1000));
+  std::vector<int> first(20);
+  for (int& draw : first) draw = random.below(1000);
   random.reseed(5);
-  std::vector<int> second;
-  for (int i = 0; i < 20; ++i) second.push_back(random.below(1000));
+  std::vector<int> second(20);
+  for (int& draw : second) draw = random.below(1000);
   EXPECT_EQ(first, second);
 }
 

@@ -5,7 +5,7 @@
 
 namespace lormika::ui {
 
-SpeechOutput::SpeechOutput(Form& owner, std::string name)
+SpeechOutput::SpeechOutput(Form& owner, const std::string& name)
     : Component(owner, name), watchdog_(owner, name + "Watchdog", kReadyAllowance, false) {
   watchdog_.onTimer = [this] { watchdogTimer(); };
 }

@@ -26,7 +26,7 @@ class SpeechOutput : public Component {
     Stuck,       // the voice took far longer than it can need
   };
 
-  SpeechOutput(Form& owner, std::string name);
+  SpeechOutput(Form& owner, const std::string& name);
   ~SpeechOutput() override;
 
   State state() const { return state_; }

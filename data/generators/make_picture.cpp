@@ -103,7 +103,7 @@ constexpr int kGlyphGap = 3;
 
 class Canvas {
  public:
-  Canvas() : pixels_(kWidth * kHeight) {}
+  Canvas() : pixels_(std::size_t{kWidth} * kHeight) {}
 
   Colour& at(int x, int y) { return pixels_[y * kWidth + x]; }
 

@@ -19,7 +19,7 @@ void closeIfOpen(int& fd) {
 
 }  // namespace
 
-ChatProcess::ChatProcess(const std::filesystem::path& folder, std::function<bool()> prepare) {
+ChatProcess::ChatProcess(const std::filesystem::path& folder, const std::function<bool()>& prepare) {
   // A child that dies before reading its input must not kill the test.
   std::signal(SIGPIPE, SIG_IGN);
   int toChild[2], fromChild[2], errorsFromChild[2];

@@ -28,7 +28,7 @@ class ChatProcess {
   // Starts the chat in `folder`. `prepare`, when given, runs in the child
   // before the program does (resource limits, mounts); when it returns false
   // the child exits with kPrepareFailed.
-  explicit ChatProcess(const std::filesystem::path& folder, std::function<bool()> prepare = {});
+  explicit ChatProcess(const std::filesystem::path& folder, const std::function<bool()>& prepare = {});
   ChatProcess(const ChatProcess&) = delete;
   ChatProcess& operator=(const ChatProcess&) = delete;
   // Kills the child if it still runs.
