@@ -214,6 +214,19 @@ TEST_F(ShippedDataTest, GoodbyesInsideEveryThreadReachTheFarewells) {
   }
 }
 
+// The answers speak to the user in forms that fit anyone, never calling the
+// user by a noun of one gender.
+TEST_F(ShippedDataTest, AnswersAddressTheUserInFormsThatFitAnyone) {
+  static const char* const oneGender[] = {"киноман", "меломан", "Отличник!", "Хорошист", "Чемпион!",
+                                          "Романтик!", "Путешественник!", "самому", "одному"};
+  for (std::size_t i = 1; i < words().size(); ++i) {
+    const std::string& line = words()[i];
+    const std::string answers = line.substr(line.find('^', 1) + 1);
+    for (const char* form : oneGender)
+      EXPECT_EQ(answers.find(form), std::string::npos) << "line " << i << ": " << form;
+  }
+}
+
 // Threads of the shipped base: each reply is answered from the line with
 // the expected key, the first with that key after the line answered before.
 TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
