@@ -17,9 +17,19 @@ ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -E '^window_'
 # The core suites again with the accelerated paths forced off: the test
 # platforms split and decode large texts the plain way, on one part.
 LORMIKA_ACCEL=scalar ctest --test-dir "$here/build" --output-on-failure -j"$jobs" -L '^core$'
-# Real windows one at a time, after the rest: X input on a busy machine can
-# lose a key now and then, so each window test gets up to three tries.
-ctest --test-dir "$here/build" --output-on-failure -R '^window_' --repeat until-pass:3
+# Real windows one at a time, after the rest. X input on a busy machine can
+# lose a key now and then, so a window test that fails gets up to two more
+# tries; each retry is announced and counted at the end, so that a test that
+# fails now and then for a reason of its own shows.
+retried=()
+for test in $(ctest --test-dir "$here/build" -N -R '^window_' | sed -n 's/^ *Test *#[0-9]*: //p'); do
+  for try in once twice thrice; do
+    ctest --test-dir "$here/build" --output-on-failure -R "^$test\$" && break
+    [ "$try" != thrice ] || { echo "FAIL: $test failed three times"; exit 1; }
+    echo "RETRY: $test failed $try (lost X input?), trying again"
+    retried+=("$test")
+  done
+done
 
 echo "== clang"
 CXX=clang++ cmake -S "$here" -B "$here/build/clang" -DCMAKE_BUILD_TYPE=Release -DLORMIKA_TESTS=ON \
@@ -42,3 +52,5 @@ CXX=clang++ cmake -S "$here" -B "$here/build/fuzz" -DCMAKE_BUILD_TYPE=Release -D
 cmake --build "$here/build/fuzz" -j"$jobs" --target fuzz_targets
 "$here/scripts/check_style.sh" tidy "$here/build/fuzz" fuzz
 "$here/fuzz/run_all.sh" "$here/build/fuzz/fuzz" "${LORMIKA_FUZZ_SECONDS:-60}"
+
+[ ${#retried[@]} -eq 0 ] || echo "== window tests retried: ${retried[*]}"
