@@ -22,8 +22,9 @@ reads, writes and checks its knowledge base from a terminal.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
 # Spoken answers and the sounds need a speech engine and a sound server;
-# without them the program runs silent.
+# without them the program runs silent. Without Qt's Wayland plugin a
+# Wayland desktop runs the programs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, pulseaudio | pipewire-pulse")
+    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, pulseaudio | pipewire-pulse, qt6-wayland")
 
 include(CPack)
