@@ -1,14 +1,13 @@
 // The chat program: its four windows on the Qt platform, with the current
 // directory as the working folder.
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include <QApplication>
 
 #include "base/failure.h"
 #include "base/file_io.h"
+#include "base/process_end.h"
 #include "chat/chat_program.h"
 #include "ui/application.h"
 #include "ui/qt/qt_platform.h"
@@ -32,9 +31,6 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
   // Every file is saved as the program goes, so ending at once loses
   // nothing, and never waits on a voice that is stuck in the speech daemon.
-  if (!platform.endSpeech()) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-  }
+  if (!platform.endSpeech()) endProcessAtOnce(status);
   return status;
 }

@@ -48,7 +48,7 @@ class QtPlatform final : public Platform {
   // Ends the voice at the end of the program, waiting a moment at most.
   // False when its thread is still busy (building the engine, or stuck in
   // a speech daemon that hangs): the process must then end at once, with
-  // std::_Exit, so that no library is torn down under that thread.
+  // endProcessAtOnce, so that no library is torn down under that thread.
   bool endSpeech();
 
   std::optional<Color> chooseColor(Color initial) override;
