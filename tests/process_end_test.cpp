@@ -39,7 +39,8 @@ TEST(EndProcessAtOnce, EndsWithItsStatusWhileAThreadHoldsAStreamLockForGood) {
   close(output[1]);
   std::string said;
   char buffer[64];
-  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
   close(output[0]);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
