@@ -29,6 +29,7 @@
 #include "tests/support/drive.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/text.h"
+#include "tests/support/throws_message.h"
 #include "tools/kb_commands.h"
 
 namespace lormika::test {
@@ -188,13 +189,8 @@ TEST_F(BadFilesTest, FilesThatAreNotRegularOrTooLargeAreRefused) {
 
     LineBuffer buffer;
     buffer.append("kept");
-    std::string loadFailure = "none";
-    try {
-      buffer.load(platform.workingFolder(), "Base\\W2.Dat");
-    } catch (const Failure& failure) {
-      loadFailure = failure.what();
-    }
-    EXPECT_EQ(loadFailure, "Cannot open file Base\\W2.Dat");
+    EXPECT_THROW_MESSAGE(buffer.load(platform.workingFolder(), "Base\\W2.Dat"), Failure,
+                         "Cannot open file Base\\W2.Dat");
     EXPECT_EQ(buffer.line(0), "kept");
 
     std::istringstream noInput;

@@ -2,33 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/text.h"
+#include "tests/support/throws_message.h"
 
 namespace lormika {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-std::filesystem::path makeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "config_list_XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  return pattern;
-}
-
 // A fresh working folder per test, removed afterwards.
 class ConfigListTest : public ::testing::Test {
  protected:
-  ~ConfigListTest() override { std::filesystem::remove_all(root_); }
-
   void writeFile(const std::string& name, const std::string& bytes) const {
     std::ofstream(root_ / name, std::ios::binary) << bytes;
   }
@@ -43,19 +36,10 @@ class ConfigListTest : public ::testing::Test {
     return list;
   }
 
-  const std::filesystem::path root_ = makeTemporaryFolder();
+  const test::TemporaryFolder temporary_;
+  const std::filesystem::path& root_ = temporary_.path();
   WorkingFolder folder_{root_};
 };
-
-template <typename Action>
-std::string failureMessage(Action action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "(no failure)";
-}
 
 TEST_F(ConfigListTest, LoadSplitsAtEveryLineEndAndKeepsEmptyLines) {
   EXPECT_EQ(loaded("a=1\r\nb=2\rc=3\n\nd=4\r\n").lines(), (Lines{"a=1", "b=2", "c=3", "", "d=4"}));
@@ -65,7 +49,7 @@ TEST_F(ConfigListTest, LoadSplitsAtEveryLineEndAndKeepsEmptyLines) {
 
 TEST_F(ConfigListTest, LoadOfMissingFileFailsWithItsName) {
   ConfigList list;
-  EXPECT_EQ(failureMessage([&] { list.load(folder_, "Config.ini"); }), "Cannot open file Config.ini");
+  EXPECT_THROW_MESSAGE(list.load(folder_, "Config.ini"), Failure, "Cannot open file Config.ini");
 }
 
 TEST_F(ConfigListTest, ValueAtRowGivesTextAfterFirstEqualsOrWholeLine) {
@@ -86,8 +70,8 @@ TEST_F(ConfigListTest, ValueAtRowOfEmptyListIsEmptyOnAnyRow) {
 TEST_F(ConfigListTest, ValueAtRowPastEndOfShortListNamesRowMinusOne) {
   const ConfigList list = loaded("1\r\n2\r\n3\r\n4\r\nlast=5\r\n");
   EXPECT_EQ(list.valueAtRow(5), "5");
-  EXPECT_EQ(failureMessage([&] { list.valueAtRow(6); }), "List index out of bounds (5)");
-  EXPECT_EQ(failureMessage([&] { list.valueAtRow(0); }), "List index out of bounds (-1)");
+  EXPECT_THROW_MESSAGE(list.valueAtRow(6), Failure, "List index out of bounds (5)");
+  EXPECT_THROW_MESSAGE(list.valueAtRow(0), Failure, "List index out of bounds (-1)");
 }
 
 TEST_F(ConfigListTest, SetValueReplacesFirstKeyIgnoringCaseWithKeyAsPassed) {
@@ -100,7 +84,7 @@ TEST_F(ConfigListTest, SetValueReplacesFirstKeyIgnoringCaseWithKeyAsPassed) {
 TEST_F(ConfigListTest, SetValueComparesRussianLettersIgnoringCase) {
   ConfigList list = loaded(utf8ToCp1251("Цвет Фона=1\r\n"));
   list.setValue(utf8ToCp1251("цвет фона"), "2");
-  EXPECT_EQ(list.lines(), (Lines{utf8ToCp1251("цвет фона=2")}));
+  EXPECT_EQ(test::utf(list.lines()), (Lines{"цвет фона=2"}));
 }
 
 TEST_F(ConfigListTest, SetValueAppendsMissingKeyAndDoesNotTrimKeys) {
@@ -112,14 +96,15 @@ TEST_F(ConfigListTest, SetValueAppendsMissingKeyAndDoesNotTrimKeys) {
 TEST_F(ConfigListTest, SaveEndsEveryLineWithCrLfAndKeepsBytes) {
   ConfigList list = loaded(utf8ToCp1251("Font 1=Шрифт\n\nSize 1=10"));
   list.save(folder_, "Config.ini");
-  EXPECT_EQ(readFile("Config.ini"), utf8ToCp1251("Font 1=Шрифт\r\n\r\nSize 1=10\r\n"));
+  EXPECT_EQ(test::Cp1251(readFile("Config.ini")),
+            test::Cp1251(utf8ToCp1251("Font 1=Шрифт\r\n\r\nSize 1=10\r\n")));
 }
 
 TEST_F(ConfigListTest, SaveThatCannotWriteFailsWithItsName) {
   ConfigList list;
   list.setValue("Size 3", "10");
-  EXPECT_EQ(failureMessage([&] { list.save(folder_, "Missing\\Config.ini"); }),
-            "Cannot create file Missing\\Config.ini");
+  EXPECT_THROW_MESSAGE(list.save(folder_, "Missing\\Config.ini"), Failure,
+                       "Cannot create file Missing\\Config.ini");
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "base/failure.h"
+#include "tests/support/throws_message.h"
 
 namespace lormika::config {
 namespace {
@@ -55,16 +55,8 @@ TEST(ParseNumber, RefusesAnythingElseNamingTheValueAsGiven) {
   };
   for (const char* value : cases) {
     SCOPED_TRACE(value);
-    std::optional<std::string> message;
-    try {
-      parseNumber(value);
-    } catch (const Failure& failure) {
-      message = failure.what();
-    }
-    std::string expected = "'";
-    expected += value;
-    expected += "' is not a valid integer value";
-    EXPECT_EQ(message, expected);
+    EXPECT_THROW_MESSAGE(parseNumber(value), Failure,
+                         std::string("'") + value + "' is not a valid integer value");
   }
 }
 

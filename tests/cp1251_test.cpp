@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "base/cp1251_literal.h"
+#include "tests/support/text.h"
 
 namespace lormika {
 namespace {
+
+using test::Cp1251;
 
 std::string byteString(int b) { return std::string(1, static_cast<char>(b)); }
 
@@ -150,15 +153,16 @@ static_assert(" ~Hi, 1!"_cp1251.view() == " ~Hi, 1!");
 TEST(Cp1251Literal, HoldsTheByteOfEveryCharacterOfTheCodePage) {
   std::string highHalf;
   for (int b = 0x80; b < 0x100; ++b) highHalf += static_cast<char>(b);
-  EXPECT_EQ(kHighHalfLiteral, highHalf);
+  EXPECT_EQ(Cp1251(kHighHalfLiteral), Cp1251(highHalf));
 }
 
 TEST(Cp1251Literal, ReadsAsAViewOrAStringAndJoinsWithText) {
   constexpr std::string_view view = "Ёлка №1 — «да»"_cp1251;
   const std::string text = "Ёлка №1 — «да»"_cp1251;
-  EXPECT_EQ(view, "\xA8\xEB\xEA\xE0 \xB9" "1 \x97 \xAB\xE4\xE0\xBB");
-  EXPECT_EQ(text, view);
-  EXPECT_EQ("ёж "_cp1251 + std::to_string(2) + " да"_cp1251, "\xB8\xE6 2 \xE4\xE0");
+  EXPECT_EQ(Cp1251(view), Cp1251("\xA8\xEB\xEA\xE0 \xB9"
+                                 "1 \x97 \xAB\xE4\xE0\xBB"));
+  EXPECT_EQ(Cp1251(text), Cp1251(view));
+  EXPECT_EQ(Cp1251("ёж "_cp1251 + std::to_string(2) + " да"_cp1251), Cp1251("\xB8\xE6 2 \xE4\xE0"));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/accelerator.h"
@@ -23,7 +23,9 @@
 #include "base/rtf.h"
 #include "fast/engines.h"
 #include "tests/support/acceleration.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/text.h"
+#include "tests/support/throws_message.h"
 
 namespace lormika {
 namespace {
@@ -31,16 +33,11 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using test::cp;
+using test::Cp1251;
 
 class LineBufferFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("line_buffer_test_" + std::to_string(::getpid()) + "_" +
-             std::to_string(std::random_device{}()));
-    fs::create_directories(root_ / "Base");
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void SetUp() override { fs::create_directories(root_ / "Base"); }
 
   void write(const fs::path& relative, const std::string& bytes) {
     std::ofstream(root_ / relative, std::ios::binary) << bytes;
@@ -57,18 +54,9 @@ class LineBufferFile : public ::testing::Test {
   WorkingFolder working() const { return WorkingFolder(root_, &engines_); }
 
   const fast::Engines engines_{test::runAcceleration()};
-  fs::path root_;
+  const test::TemporaryFolder folder_;
+  const fs::path& root_ = folder_.path();
 };
-
-template <typename F>
-std::string failureMessage(F&& step) {
-  try {
-    step();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "no failure";
-}
 
 Lines linesOf(const LineBuffer& buffer) { return {buffer.lines().begin(), buffer.lines().end()}; }
 
@@ -295,12 +283,12 @@ TEST_F(LineBufferFile, LinesStayValidAsTheBufferChanges) {
   EXPECT_EQ(moved.count(), 102);
   EXPECT_EQ(moved.line(0), longLine);
   EXPECT_EQ(moved.line(1), "");
-  EXPECT_EQ(moved.line(101), cp("Ёж"));
+  EXPECT_EQ(Cp1251(moved.line(101)), Cp1251(cp("Ёж")));
 
   const LineBuffer copy = moved;
   moved.clear();
   EXPECT_EQ(copy.count(), 102);
-  EXPECT_EQ(copy.line(101), cp("Ёж"));
+  EXPECT_EQ(Cp1251(copy.line(101)), Cp1251(cp("Ёж")));
 }
 
 TEST_F(LineBufferFile, LoadPlainKeepsRtfAsText) {
@@ -382,8 +370,8 @@ TEST_F(LineBufferFile, LoopOfLinksIsNeitherReadNorReplaced) {
   fs::create_symlink("B.Dat", root_ / "Base/A.Dat");
   fs::create_symlink("A.Dat", root_ / "Base/B.Dat");
   LineBuffer buffer;
-  EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base\\A.Dat"); }), "Cannot open file Base\\A.Dat");
-  EXPECT_EQ(failureMessage([&] { buffer.save(working(), "Base\\A.Dat"); }), "Cannot create file Base\\A.Dat");
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\A.Dat"), Failure, "Cannot open file Base\\A.Dat");
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\A.Dat"), Failure, "Cannot create file Base\\A.Dat");
   EXPECT_EQ(fs::read_symlink(root_ / "Base/A.Dat"), "B.Dat");
   EXPECT_EQ(fs::read_symlink(root_ / "Base/B.Dat"), "A.Dat");
 }
@@ -418,27 +406,27 @@ TEST_F(LineBufferFile, SaveRemovesTheTemporaryFilesThatNoSaveHolds) {
 TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {
   LineBuffer buffer;
   buffer.append("kept");
-  EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base\\Missing.Dat"); }),
-            "Cannot open file Base\\Missing.Dat");
-  EXPECT_EQ(failureMessage([&] { buffer.load(working(), "Base"); }), "Cannot open file Base");
-  EXPECT_EQ(failureMessage([&] { buffer.loadPlain(working(), "Nowhere\\x.dat"); }),
-            "Cannot open file Nowhere\\x.dat");
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\Missing.Dat"), Failure,
+                       "Cannot open file Base\\Missing.Dat");
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base"), Failure, "Cannot open file Base");
+  EXPECT_THROW_MESSAGE(buffer.loadPlain(working(), "Nowhere\\x.dat"), Failure,
+                       "Cannot open file Nowhere\\x.dat");
   EXPECT_EQ(linesOf(buffer), Lines{"kept"});
 
   // Only a regular file is replaced.
   ASSERT_EQ(::mkfifo((root_ / "Base/Pipe.Dat").c_str(), 0666), 0);
   fs::create_directory(root_ / "Base/Folder.Dat");
   for (const char* name : {"Base\\Pipe.Dat", "Base\\Folder.Dat"})
-    EXPECT_EQ(failureMessage([&] { buffer.save(working(), name); }), std::string("Cannot create file ") + name);
+    EXPECT_THROW_MESSAGE(buffer.save(working(), name), Failure, std::string("Cannot create file ") + name);
   EXPECT_TRUE(fs::is_fifo(root_ / "Base/Pipe.Dat"));
   EXPECT_TRUE(fs::is_directory(root_ / "Base/Folder.Dat"));
 
   // A regular file where the folder should be stops the save even for root.
   write("Blocked", "");
-  EXPECT_EQ(failureMessage([&] { buffer.save(working(), "Blocked\\Words.Dat"); }),
-            "Cannot create file Blocked\\Words.Dat");
-  EXPECT_EQ(failureMessage([&] { buffer.save(working(), "Missing\\Words.Dat"); }),
-            "Cannot create file Missing\\Words.Dat");
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Blocked\\Words.Dat"), Failure,
+                       "Cannot create file Blocked\\Words.Dat");
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Missing\\Words.Dat"), Failure,
+                       "Cannot create file Missing\\Words.Dat");
 }
 
 TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
@@ -455,8 +443,12 @@ TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string message = failureMessage([&] { buffer.save(working(), "Base\\Words.Dat"); });
-    ::_exit(message == "Cannot create file Base\\Words.Dat" ? 0 : 1);
+    try {
+      buffer.save(working(), "Base\\Words.Dat");
+    } catch (const Failure& failure) {
+      ::_exit(std::string_view(failure.what()) == "Cannot create file Base\\Words.Dat" ? 0 : 1);
+    }
+    ::_exit(1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -161,7 +161,7 @@ TEST_F(QtChatWindowTest, ProgramMayWriteMoreThanTheUserMayType) {
 
   form().Input.setText("");
   typeInto(input, QString(260, u'в'));
-  EXPECT_EQ(form().Input.text(), std::string(255, cp("в")[0]));
+  EXPECT_EQ(Cp1251(form().Input.text()), Cp1251(std::string(255, cp("в")[0])));
   EXPECT_EQ(input->text().size(), 255);
 }
 

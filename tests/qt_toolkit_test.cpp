@@ -30,6 +30,7 @@
 #include "tests/support/test_platform.h"
 #include "tests/support/qt_support.h"
 #include "tests/support/text.h"
+#include "tests/support/throws_message.h"
 #include "tests/support/wave_file.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -439,12 +440,7 @@ TEST_F(QtToolkitTest, OnlyAReadableWaveFileOpens) {
   for (const char* name : {"Sound\\Short.wav", "Sound\\Missing.wav"}) {
     SCOPED_TRACE(name);
     ui::SoundPlayer player(form, "player", name);
-    try {
-      player.open();
-      ADD_FAILURE() << "opened";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.what(), std::string("Cannot play sound file ") + name);
-    }
+    EXPECT_THROW_MESSAGE(player.open(), Failure, std::string("Cannot play sound file ") + name);
   }
 }
 

@@ -1,14 +1,13 @@
 #include "base/working_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "base/cp1251.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/text.h"
 
 namespace lormika {
@@ -20,9 +19,6 @@ using test::cp;
 class WorkingFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("working_folder_test_" + std::to_string(::getpid()) + "_" +
-             std::to_string(std::random_device{}()));
     // "日本.dat" has no Windows-1251 spelling: every listing of Base meets it.
     for (const char* file : {"Base/Words.Dat", "Base/Ответы.txt", "Base/Пары/a.dat",
                              "Base/Пары/A.dat", "Base/日本.dat", "Sound/KeyBoard.wav"}) {
@@ -30,9 +26,9 @@ class WorkingFolderTest : public ::testing::Test {
       std::ofstream(root_ / file) << file;
     }
   }
-  void TearDown() override { fs::remove_all(root_); }
 
-  fs::path root_;
+  const test::TemporaryFolder folder_;
+  const fs::path& root_ = folder_.path();
 };
 
 TEST_F(WorkingFolderTest, FindsNamesRegardlessOfCase) {

@@ -1,9 +1,6 @@
 #include "tests/support/test_platform.h"
 
-#include <atomic>
 #include <stdexcept>
-
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/line_buffer.h"
@@ -15,19 +12,6 @@
 
 namespace lormika::test {
 
-namespace {
-
-std::filesystem::path freshFolder() {
-  static std::atomic<int> counter{0};
-  auto path = std::filesystem::temp_directory_path() /
-              ("lormika-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-}  // namespace
-
 int ScriptedRandom::below(int n) {
   if (script_.empty()) return fallback_.below(n);
   const int value = script_.front();
@@ -37,12 +21,7 @@ int ScriptedRandom::below(int n) {
   return n > 0 ? value : 0;
 }
 
-TestPlatform::TestPlatform() : HeadlessPlatform(freshFolder(), runAcceleration()) {}
-
-TestPlatform::~TestPlatform() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root(), ignored);
-}
+TestPlatform::TestPlatform() : HeadlessPlatform(TemporaryFolder::path(), runAcceleration()) {}
 
 void TestPlatform::writeLines(std::string_view programPath, const std::vector<std::string>& utf8Lines) {
   std::string bytes;

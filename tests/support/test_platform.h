@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "tests/support/temporary_folder.h"
 #include "ui/headless_platform.h"
 
 namespace lormika::test {
@@ -38,11 +39,12 @@ struct ErrorBox {
 };
 
 // The working folder is a new temporary folder, removed at the end, and
-// the accelerator this run's (tests/support/acceleration.h).
-class TestPlatform final : public ui::HeadlessPlatform {
+// the accelerator this run's (tests/support/acceleration.h). The folder is
+// the first base, so that it is made before the platform opens it and
+// removed after the platform has gone.
+class TestPlatform final : private TemporaryFolder, public ui::HeadlessPlatform {
  public:
   TestPlatform();
-  ~TestPlatform() override;
 
   const std::filesystem::path& root() const { return workingFolder().root(); }
 

@@ -1,5 +1,7 @@
 #include "tests/support/text.h"
 
+#include <ostream>
+
 #include "base/cp1251.h"
 
 namespace lormika::test {
@@ -17,6 +19,36 @@ std::vector<std::string> utf(const std::vector<std::string>& cp1251Lines) {
 
 std::vector<std::string> utf(const std::vector<std::string_view>& cp1251Lines) {
   return utf(std::vector<std::string>(cp1251Lines.begin(), cp1251Lines.end()));
+}
+
+void PrintTo(const Cp1251& text, std::ostream* out) {
+  *out << '"';
+  for (const char c : text.bytes_) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+      case '\\':
+        *out << '\\' << c;
+        break;
+      case '\r':
+        *out << "\\r";
+        break;
+      case '\n':
+        *out << "\\n";
+        break;
+      case '\t':
+        *out << "\\t";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7F || byte == 0x98) {
+          constexpr char kDigits[] = "0123456789ABCDEF";
+          *out << "\\x" << kDigits[byte >> 4] << kDigits[byte & 0xF];
+        } else {
+          *out << cp1251ToUtf8(std::string_view(&c, 1));
+        }
+    }
+  }
+  *out << '"';
 }
 
 }  // namespace lormika::test
