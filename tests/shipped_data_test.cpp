@@ -1,9 +1,9 @@
 // The working folder that ships: its knowledge base passes the check, and a
 // conversation over it follows the paths a first-time user takes.
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
@@ -18,8 +18,9 @@ const std::filesystem::path kShipped = LORMIKA_SHIPPED_DATA;
 class ShippedDataTest : public ChatFixture {
  protected:
   ShippedDataTest() {
-    std::filesystem::copy(kShipped, platform.root(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        kShipped, platform.root(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
 
   // Says the phrase and returns the program's answer (UTF-8).
@@ -36,7 +37,8 @@ class ShippedDataTest : public ChatFixture {
   std::vector<std::string> answersOf(int index) {
     const std::string line = cp(words()[static_cast<size_t>(index)]);
     std::vector<std::string> answers;
-    const auto key = chat::branchDepth(line) == 0 ? chat::mainKey(line) : chat::branchKey(line, chat::branchDepth(line));
+    const auto key =
+        chat::branchDepth(line) == 0 ? chat::mainKey(line) : chat::branchKey(line, chat::branchDepth(line));
     std::string_view rest = std::string_view(line).substr(key->caret + 1);
     for (std::size_t end; (end = rest.find(';')) != std::string_view::npos; rest.remove_prefix(end + 1))
       answers.push_back(utf(rest.substr(0, end)));
@@ -177,12 +179,38 @@ TEST_F(ShippedDataTest, GoodbyesInsideEveryThreadReachTheFarewells) {
     const char* phrase;
     const char* ownLine = "";  // the key of the line that may take it in a thread
   } goodbyes[] = {
-      {"пока"}, {"Пока!"}, {"ладно, пока"}, {"ну всё, пока"}, {"ну все, пока"}, {"давай, пока"}, {"давай пока"},
-      {"до свидания"}, {"досвидания"}, {"до встречи"}, {"до скорого"}, {"до завтра"}, {"увидимся завтра"},
-      {"до связи"}, {"спокойной ночи"}, {"сладких снов"}, {"я спать"}, {"ложусь спать"}, {"пойду спать"},
-      {"мне пора"}, {"мне уже пора"}, {"я пошла"}, {"я пошёл"}, {"я побежала"}, {"прощай"}, {"бывай"},
-      {"всего доброго"}, {"всего хорошего"}, {"всего наилучшего"},
-      {"покеда", "ПОКЕДА"}, {"Покеда!", "ПОКЕДА"}, {"мне надо идти", "МНЕ НАДО ИДТИ"},
+      {"пока"},
+      {"Пока!"},
+      {"ладно, пока"},
+      {"ну всё, пока"},
+      {"ну все, пока"},
+      {"давай, пока"},
+      {"давай пока"},
+      {"до свидания"},
+      {"досвидания"},
+      {"до встречи"},
+      {"до скорого"},
+      {"до завтра"},
+      {"увидимся завтра"},
+      {"до связи"},
+      {"спокойной ночи"},
+      {"сладких снов"},
+      {"я спать"},
+      {"ложусь спать"},
+      {"пойду спать"},
+      {"мне пора"},
+      {"мне уже пора"},
+      {"я пошла"},
+      {"я пошёл"},
+      {"я побежала"},
+      {"прощай"},
+      {"бывай"},
+      {"всего доброго"},
+      {"всего хорошего"},
+      {"всего наилучшего"},
+      {"покеда", "ПОКЕДА"},
+      {"Покеда!", "ПОКЕДА"},
+      {"мне надо идти", "МНЕ НАДО ИДТИ"},
       {"мне нужно идти", "МНЕ НУЖНО ИДТИ"},
   };
   std::vector<std::string> lines;
@@ -217,8 +245,8 @@ TEST_F(ShippedDataTest, GoodbyesInsideEveryThreadReachTheFarewells) {
 // The answers speak to the user in forms that fit anyone, never calling the
 // user by a noun of one gender.
 TEST_F(ShippedDataTest, AnswersAddressTheUserInFormsThatFitAnyone) {
-  static const char* const oneGender[] = {"киноман", "меломан", "Отличник!", "Хорошист", "Чемпион!",
-                                          "Романтик!", "Путешественник!", "самому", "одному"};
+  static const char* const oneGender[] = {"киноман",   "меломан",         "Отличник!", "Хорошист", "Чемпион!",
+                                          "Романтик!", "Путешественник!", "самому",    "одному"};
   for (std::size_t i = 1; i < words().size(); ++i) {
     const std::string& line = words()[i];
     const std::string answers = line.substr(line.find('^', 1) + 1);
@@ -245,13 +273,20 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ"}},
       {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"давай", "_ДАВАЙ."}},
       {{"тебя как зовут", "ТЕБЯ КАК ЗОВУТ"}, {"коля", "_КОЛЯ"}},
-      {{"сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"}, {"20", "_2"}, {"учусь", "__УЧУСЬ"}, {"в МГУ", "___МГУ"},
-       {"на программиста", "____ПРОГРАММ"}, {"на c++", "_____C++"}},
+      {{"сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"},
+       {"20", "_2"},
+       {"учусь", "__УЧУСЬ"},
+       {"в МГУ", "___МГУ"},
+       {"на программиста", "____ПРОГРАММ"},
+       {"на c++", "_____C++"}},
       {{"любимая еда", "ЛЮБИМАЯ ЕДА"}, {"пельмени", "_ПЕЛЬМЕН"}},
       {{"у меня есть дети", "У МЕНЯ ЕСТЬ ДЕТИ"}, {"двое", "_ДВОЕ"}},
       {{"я скучаю", "Я СКУЧАЮ"}, {"по маме", "_МАМ"}},
       {{"турция", "ТУРЦИ"}, {"ещё нет, но мечтаю", "_МЕЧТАЮ"}},
-      {{"как дела", "КАК ДЕЛА"}, {"хорошо", "_ХОРОШО"}, {"учёба", "__УЧЁБ"}, {"программирование", "___ПРОГРАММ"},
+      {{"как дела", "КАК ДЕЛА"},
+       {"хорошо", "_ХОРОШО"},
+       {"учёба", "__УЧЁБ"},
+       {"программирование", "___ПРОГРАММ"},
        {"на питоне", "____ПИТОН"}},
       {{"приехали гости", "ПРИЕХАЛИ ГОСТИ"}, {"на пару дней", "_ДНЕЙ"}},
       {{"я женюсь", "Я ЖЕНЮСЬ"}, {"скоро", "_СКОРО."}},
@@ -281,6 +316,62 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       const auto expected = answersOf(line);
       EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
     }
+  }
+}
+
+// A short key also occurs inside longer words («обедать» holds «беда»,
+// «бумага» holds «ага») and a «не» turns a statement round: such phrases are
+// answered by the line meant for them, not by the short key's.
+TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
+  startAndSettle();
+  static const struct Case {
+    const char* phrase;
+    const char* key;  // of the line expected to answer
+  } cases[] = {
+      {"Курить запрещено.", "ЗАПРЕЩЕН"},
+      {"Ещё!", "ЕЩЕ"},
+      {"Пойду обедать.", "ОБЕДА"},
+      {"У меня беда.", "БЕДА"},
+      {"Ура, победа!", "ПОБЕД"},
+      {"Нужна бумага.", "БУМАГ"},
+      {"Магазин рядом.", "МАГАЗИН"},
+      {"Ага.", "АГА"},
+      {"Пишу письмо другу.", "ДРУГУ"},
+      {"Ты знаешь что такое фотосинтез?", "ФОТОСИНТЕЗ"},
+      {"Покажи фото.", "ФОТО"},
+      {"Подождём немного.", "ПОДОЖД"},
+      {"Идёт дождь.", "ДОЖДЬ ИДЁТ"},
+      {"Наверное.", "НАВЕРНО"},
+      {"Мне скверно.", "СКВЕРНО"},
+      {"Верно.", "ВЕРНО"},
+      {"Это невозможно.", "НЕВОЗМОЖНО"},
+      {"Сломанная игрушка.", "ИГРУШК"},
+      {"Люблю груши.", "ГРУШ"},
+      {"У него сложный характер.", "ХАРАКТЕР"},
+      {"Мне некогда.", "НЕКОГДА"},
+      {"Я узнаю.", "УЗНАЮ"},
+      {"Откуда это?", "ОТКУДА"},
+      {"Это ненормально.", "НЕНОРМАЛЬН"},
+      {"Цветок растёт.", "РАСТЁТ"},
+      {"Гуляю по бульвару.", "БУЛЬВАР"},
+      {"Наш профессор строгий.", "ПРОФЕССОР"},
+      {"Я не голоден.", " НЕ ГОЛОД"},
+      {"Я голоден.", "Я ГОЛОД"},
+      {"Не хочу есть.", "НЕ ХОЧУ ЕСТЬ"},
+      {"Я не устал.", " НЕ УСТАЛ"},
+      {"Я устал.", "Я УСТАЛ"},
+      {"Мне не скучно.", " НЕ СКУЧНО"},
+      {"Мне скучно.", "МНЕ СКУЧНО"},
+      {"Мне не грустно.", " НЕ ГРУСТНО"},
+      {"Мне грустно.", "МНЕ ГРУСТНО"},
+      {"Я не скучаю.", "НЕ СКУЧАЮ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    form().BranchDepth = 0;
+    const auto expected = answersOf(lineWithKey(c.key));
+    const std::string said = answer(c.phrase);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
   }
 }
 
