@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the test suites, the core
 # suites once more with the accelerated paths forced off, the same suites
-# built with clang, clang-tidy over the sources, the core suites under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
-# short time. Every build here treats a compiler warning as an error.
+# built with clang, clang-format and clang-tidy over the sources, the core
+# suites under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets for a short time. Every build here treats a compiler warning as an error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/packages.sh"
@@ -37,7 +37,8 @@ CXX=clang++ cmake -S "$here" -B "$here/build/clang" -DCMAKE_BUILD_TYPE=Release -
 cmake --build "$here/build/clang" -j"$jobs"
 ctest --test-dir "$here/build/clang" --output-on-failure -j"$jobs" -E '^window_'
 
-echo "== clang-tidy"
+echo "== style"
+"$here/scripts/check_style.sh" format
 "$here/scripts/check_style.sh" tidy "$here/build/clang"
 
 echo "== sanitizers"

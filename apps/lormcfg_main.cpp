@@ -2,9 +2,8 @@
 // directory as the working folder, so it edits the Config.ini the chat
 // program started there reads.
 
-#include <filesystem>
-
 #include <QApplication>
+#include <filesystem>
 
 #include "base/file_io.h"
 #include "config_editor/editor_program.h"

@@ -1,9 +1,8 @@
 // The chat program: its four windows on the Qt platform, with the current
 // directory as the working folder.
 
-#include <filesystem>
-
 #include <QApplication>
+#include <filesystem>
 
 #include "base/failure.h"
 #include "base/file_io.h"

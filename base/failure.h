@@ -15,9 +15,9 @@ class Failure : public std::runtime_error {
 };
 
 // The platform's messages, with the name or value as the program names it.
-Failure cannotOpenFile(std::string_view name);       // "Cannot open file %s"
-Failure cannotCreateFile(std::string_view name);     // "Cannot create file %s"
-Failure listIndexOutOfBounds(long long index);       // "List index out of bounds (%d)"
-Failure notAValidInteger(std::string_view value);    // "'%s' is not a valid integer value"
+Failure cannotOpenFile(std::string_view name);     // "Cannot open file %s"
+Failure cannotCreateFile(std::string_view name);   // "Cannot create file %s"
+Failure listIndexOutOfBounds(long long index);     // "List index out of bounds (%d)"
+Failure notAValidInteger(std::string_view value);  // "'%s' is not a valid integer value"
 
 }  // namespace lormika

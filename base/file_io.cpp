@@ -79,7 +79,9 @@ bool lockFile(int fd, int operation) {
   return result == 0;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Removes the temporary files of `file` that no save holds a lock on. The
 // lock is taken before the name is checked again, so a file renamed or
@@ -87,7 +89,8 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // and not yet locked it sees it unlinked and starts another.
 void removeStaleTemporaries(const std::filesystem::path& file) {
   const std::string stem = temporaryStem(file);
-  const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  const std::filesystem::path folder =
+      file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::filesystem::path& candidate = it->path();
@@ -169,7 +172,8 @@ bool isReadable(const struct stat& info) {
 // where the copy runs fastest. The room's old content is overwritten, not
 // cleared first, and the room never shrinks: a room that once held a larger
 // file takes a smaller one and then the larger again without being filled.
-std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room, bool atFastOffset) {
+std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room,
+                                         bool atFastOffset) {
   // Looked at before the open, which for some devices already does
   // something, and again on the descriptor, in case the name changed
   // meanwhile. Without O_NONBLOCK the open of a FIFO would wait for a writer.

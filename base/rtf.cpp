@@ -72,17 +72,86 @@ static_assert(escapeLength(kEscapes['\t']) == kLongestEscape);
 // document properties, pictures and objects, headers and footers, notes,
 // field instructions, list numbering text.
 constexpr std::string_view kSkippedDestinations[] = {
-    "annotation", "atnauthor", "atndate", "atnid", "atnparent", "atnref", "atntime",
-    "author", "background", "bkmkend", "bkmkstart", "buptim", "colorschememapping",
-    "colortbl", "comment", "company", "creatim", "datafield", "datastore", "doccomm",
-    "docvar", "falt", "ffname", "file", "filetbl", "fldinst", "fontemb", "fontfile",
-    "footer", "footerf", "footerl", "footerr", "footnote", "formfield", "ftncn", "ftnsep",
-    "ftnsepc", "generator", "header", "headerf", "headerl", "headerr", "info", "keywords",
-    "latentstyles", "listoverridetable", "listtable", "listtext", "manager", "nonshppict",
-    "objclass", "objdata", "object", "operator", "panose", "pict", "pn", "pntext", "pntxta",
-    "pntxtb", "printim", "private", "revtbl", "revtim", "rsidtbl", "rxe", "shp", "shpinst",
-    "shppict", "shprslt", "stylesheet", "subject", "tc", "template", "themedata", "title",
-    "txe", "userprops", "xe", "xmlnstbl",
+    "annotation",
+    "atnauthor",
+    "atndate",
+    "atnid",
+    "atnparent",
+    "atnref",
+    "atntime",
+    "author",
+    "background",
+    "bkmkend",
+    "bkmkstart",
+    "buptim",
+    "colorschememapping",
+    "colortbl",
+    "comment",
+    "company",
+    "creatim",
+    "datafield",
+    "datastore",
+    "doccomm",
+    "docvar",
+    "falt",
+    "ffname",
+    "file",
+    "filetbl",
+    "fldinst",
+    "fontemb",
+    "fontfile",
+    "footer",
+    "footerf",
+    "footerl",
+    "footerr",
+    "footnote",
+    "formfield",
+    "ftncn",
+    "ftnsep",
+    "ftnsepc",
+    "generator",
+    "header",
+    "headerf",
+    "headerl",
+    "headerr",
+    "info",
+    "keywords",
+    "latentstyles",
+    "listoverridetable",
+    "listtable",
+    "listtext",
+    "manager",
+    "nonshppict",
+    "objclass",
+    "objdata",
+    "object",
+    "operator",
+    "panose",
+    "pict",
+    "pn",
+    "pntext",
+    "pntxta",
+    "pntxtb",
+    "printim",
+    "private",
+    "revtbl",
+    "revtim",
+    "rsidtbl",
+    "rxe",
+    "shp",
+    "shpinst",
+    "shppict",
+    "shprslt",
+    "stylesheet",
+    "subject",
+    "tc",
+    "template",
+    "themedata",
+    "title",
+    "txe",
+    "userprops",
+    "xe",
+    "xmlnstbl",
 };
 
 constexpr bool sortedByName() {
@@ -91,8 +160,7 @@ constexpr bool sortedByName() {
 static_assert(sortedByName(), "kSkippedDestinations must stay sorted for binary_search");
 
 bool isSkippedDestination(std::string_view word) {
-  return std::binary_search(std::begin(kSkippedDestinations), std::end(kSkippedDestinations),
-                            word);
+  return std::binary_search(std::begin(kSkippedDestinations), std::end(kSkippedDestinations), word);
 }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -103,10 +171,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 const std::array<char, 256>& cp1252ToCp1251() {
   static const std::array<char, 256> table = [] {
     constexpr char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
     };
     std::array<char, 256> t{};
     for (int b = 0; b < 256; ++b) {
@@ -290,8 +357,7 @@ class RtfReader {
     if (high < 0 || low < 0) return;
     p_ += 2;
     const auto byte = static_cast<unsigned char>(high * 16 + low);
-    emit(documentIsLatin_ && fontUsesDocumentCodePage() ? cp1252ToCp1251()[byte]
-                                                        : static_cast<char>(byte));
+    emit(documentIsLatin_ && fontUsesDocumentCodePage() ? cp1252ToCp1251()[byte] : static_cast<char>(byte));
   }
 
   // \'xx is in the code page of the font's charset: 204 is Windows-1251,
@@ -325,8 +391,7 @@ class RtfReader {
   }
 
   void apply(std::string_view word, long long parameter) {
-    if (word == "par" || word == "line" || word == "sect" || word == "cell" ||
-        word == "nestcell") {
+    if (word == "par" || word == "line" || word == "sect" || word == "cell" || word == "nestcell") {
       endParagraph();
     } else if (word == "tab") {
       emit('\t');
@@ -368,10 +433,9 @@ class RtfReader {
       std::string_view word;
       char c;
     } kNamed[] = {
-        {"emdash", '\x97'},    {"endash", '\x96'},    {"bullet", '\x95'},
-        {"lquote", '\x91'},    {"rquote", '\x92'},    {"ldblquote", '\x93'},
-        {"rdblquote", '\x94'}, {"emspace", ' '},      {"enspace", ' '},
-        {"qmspace", ' '},
+        {"emdash", '\x97'}, {"endash", '\x96'},    {"bullet", '\x95'},    {"lquote", '\x91'},
+        {"rquote", '\x92'}, {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"emspace", ' '},
+        {"enspace", ' '},   {"qmspace", ' '},
     };
     for (const auto& named : kNamed) {
       if (named.word == word) return named.c;
@@ -472,7 +536,8 @@ std::vector<std::string> readRtf(std::string_view rtf, const Accelerator& accele
   return {lines.begin(), lines.end()};
 }
 
-void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines, const Accelerator& accelerator) {
+void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines,
+                    const Accelerator& accelerator) {
   RtfReader(rtf.data(), rtf.data() + rtf.size(), lines, accelerator).read();
 }
 

@@ -31,6 +31,7 @@ std::vector<std::string> readRtf(std::string_view rtf, const Accelerator& accele
 // The same decoded over the document's own bytes, which the text never
 // outgrows: `lines` is replaced with views into `rtf`, whose other bytes
 // are left meaningless.
-void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines, const Accelerator& accelerator);
+void readRtfInPlace(std::span<char> rtf, std::vector<std::string_view>& lines,
+                    const Accelerator& accelerator);
 
 }  // namespace lormika

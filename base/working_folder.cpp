@@ -22,8 +22,7 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
                                                       const std::string& upperName) {
   std::optional<std::filesystem::path> found;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::filesystem::path name = it->path().filename();
     // A name the code page cannot hold cannot be what a program path means.
     const auto cp1251 = tryUtf8ToCp1251(name.string());

@@ -30,19 +30,22 @@ using lormika::LineBuffer;
 namespace bench = lormika::bench;
 
 std::vector<std::string> knowledgeBase() {
-  const std::vector<std::string> keys = {
-      "ПРИВЕТ", "КАК ДЕЛА", "ЧТО ДЕЛАЕШЬ", "КТО ТЫ", "ГДЕ ТЫ ЖИВЁШЬ", "ЛЮБИШЬ МУЗЫКУ",
-      "КЛЮЧ ФРАЗЫ", "СКОЛЬКО ТЕБЕ ЛЕТ"};
-  const std::vector<std::string> answers = {
-      "Ответ один.", "Ответ два?", "Хорошо, а у тебя?", "Не знаю, честно говоря.",
-      "Сегодня отличный день!", "Расскажи о себе.", "Ёлки-палки, вот это да!"};
+  const std::vector<std::string> keys = {"ПРИВЕТ",        "КАК ДЕЛА",      "ЧТО ДЕЛАЕШЬ", "КТО ТЫ",
+                                         "ГДЕ ТЫ ЖИВЁШЬ", "ЛЮБИШЬ МУЗЫКУ", "КЛЮЧ ФРАЗЫ",  "СКОЛЬКО ТЕБЕ ЛЕТ"};
+  const std::vector<std::string> answers = {"Ответ один.",
+                                            "Ответ два?",
+                                            "Хорошо, а у тебя?",
+                                            "Не знаю, честно говоря.",
+                                            "Сегодня отличный день!",
+                                            "Расскажи о себе.",
+                                            "Ёлки-палки, вот это да!"};
   std::mt19937 random(42);
   std::vector<std::string> lines;
   lines.reserve(100'000);
   lines.push_back(lormika::utf8ToCp1251("База знаний"));
   while (lines.size() < 100'000) {
-    std::string line = std::string(random() % 4 == 0 ? 1 : 0, '_') + keys[random() % keys.size()] +
-                       " " + std::to_string(lines.size()) + "^";
+    std::string line = std::string(random() % 4 == 0 ? 1 : 0, '_') + keys[random() % keys.size()] + " " +
+                       std::to_string(lines.size()) + "^";
     for (int n = 1 + static_cast<int>(random() % 2); n > 0; --n) {
       line += answers[random() % answers.size()] + ";";
     }
@@ -129,12 +132,8 @@ void load(benchmark::State& state, const fs::path& file, std::size_t size) {
 void BM_ReadPlainBytes(benchmark::State& state) {
   readBytes(state, files().plain(), files().plainBytes.size());
 }
-void BM_LoadPlain(benchmark::State& state) {
-  load(state, files().plain(), files().plainBytes.size());
-}
-void BM_ReadRtfBytes(benchmark::State& state) {
-  readBytes(state, files().rtf(), files().rtfBytes.size());
-}
+void BM_LoadPlain(benchmark::State& state) { load(state, files().plain(), files().plainBytes.size()); }
+void BM_ReadRtfBytes(benchmark::State& state) { readBytes(state, files().rtf(), files().rtfBytes.size()); }
 void BM_LoadRtf(benchmark::State& state) { load(state, files().rtf(), files().rtfBytes.size()); }
 
 void BM_WriteRtfBytes(benchmark::State& state) {
@@ -176,9 +175,15 @@ void BM_SaveAtomicWithFsync(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadPlainBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadPlain)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"reuse", "fast"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlain)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"reuse", "fast"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadRtf)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"reuse", "fast"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRtf)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"reuse", "fast"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRtfBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRtfWithoutFsync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAtomicWithFsync)->Unit(benchmark::kMillisecond);

@@ -27,8 +27,8 @@
 #include "base/rtf.h"
 #include "bench/stopwatch.h"
 #include "chat/chat_program.h"
-#include "fast/engines.h"
 #include "chat/main_window.h"
+#include "fast/engines.h"
 #include "ui/application.h"
 #include "ui/platform.h"
 
@@ -55,7 +55,8 @@ class BenchPlatform final : public lormika::ui::Platform {
   void openSound(const lormika::ui::SoundPlayer&) override {}
   void playSound(const lormika::ui::SoundPlayer&) override {}
   std::optional<lormika::ui::Color> chooseColor(lormika::ui::Color) override { return std::nullopt; }
-  std::optional<lormika::ui::Font> chooseFont(const lormika::ui::Font&, const lormika::ui::FontLimits&) override {
+  std::optional<lormika::ui::Font> chooseFont(const lormika::ui::Font&,
+                                              const lormika::ui::FontLimits&) override {
     return std::nullopt;
   }
   void showError(const std::string&, const std::string& message) override { errors.push_back(message); }
@@ -80,12 +81,16 @@ std::string w(std::string_view utf8) { return lormika::utf8ToCp1251(utf8); }
 // so that no key is the start of another; one line in four is a branch line.
 std::vector<std::string> knowledgeBase() {
   const std::vector<std::string> words = {
-      "ПРИВЕТ", "КАК",   "ДЕЛА",   "ЧТО",    "НОВОГО", "ГДЕ",   "СЕГОДНЯ", "ПОГОДА", "МУЗЫКА", "КНИГА",
-      "ФИЛЬМ",  "ДРУГ",  "РАБОТА", "ДОМ",    "ГОРОД",  "МОРЕ",  "СОЛНЦЕ",  "ДОЖДЬ",  "ЗИМА",   "ВЕСНА",
-      "ОСЕНЬ",  "ШКОЛА", "ЧАЙ",    "КОФЕ",   "УТРО",   "ВЕЧЕР", "НОЧЬ",    "ДОРОГА", "ПОЕЗД",  "ВЕТЕР"};
-  const std::vector<std::string> answers = {
-      "Ответ один.", "Ответ два?", "Хорошо, а у тебя?", "Не знаю, честно говоря.",
-      "Сегодня отличный день!", "Расскажи о себе.", "Ёлки-палки, вот это да!"};
+      "ПРИВЕТ", "КАК",   "ДЕЛА",   "ЧТО",  "НОВОГО", "ГДЕ",   "СЕГОДНЯ", "ПОГОДА", "МУЗЫКА", "КНИГА",
+      "ФИЛЬМ",  "ДРУГ",  "РАБОТА", "ДОМ",  "ГОРОД",  "МОРЕ",  "СОЛНЦЕ",  "ДОЖДЬ",  "ЗИМА",   "ВЕСНА",
+      "ОСЕНЬ",  "ШКОЛА", "ЧАЙ",    "КОФЕ", "УТРО",   "ВЕЧЕР", "НОЧЬ",    "ДОРОГА", "ПОЕЗД",  "ВЕТЕР"};
+  const std::vector<std::string> answers = {"Ответ один.",
+                                            "Ответ два?",
+                                            "Хорошо, а у тебя?",
+                                            "Не знаю, честно говоря.",
+                                            "Сегодня отличный день!",
+                                            "Расскажи о себе.",
+                                            "Ёлки-палки, вот это да!"};
   std::mt19937 random(42);
   std::vector<std::string> lines{w("База знаний")};
   lines.reserve(kRecords + 1);
@@ -94,7 +99,8 @@ std::vector<std::string> knowledgeBase() {
     std::string line = branch ? "_" : "";
     for (int n = 2 + static_cast<int>(random() % 2); n > 0; --n) line += words[random() % words.size()] + " ";
     line += std::to_string(record) + ".^";
-    for (int n = 1 + static_cast<int>(random() % 2); n > 0; --n) line += answers[random() % answers.size()] + ";";
+    for (int n = 1 + static_cast<int>(random() % 2); n > 0; --n)
+      line += answers[random() % answers.size()] + ";";
     lines.push_back(w(line));
   }
   return lines;
@@ -111,7 +117,8 @@ std::string plainText(const std::vector<std::string>& lines) {
 class Program {
  public:
   explicit Program(bool rtf)
-      : root_(fs::temp_directory_path() / ("reply_bench_" + std::to_string(::getpid()) + (rtf ? "_rtf" : "_plain"))),
+      : root_(fs::temp_directory_path() /
+              ("reply_bench_" + std::to_string(::getpid()) + (rtf ? "_rtf" : "_plain"))),
         platform_(root_),
         lines_(knowledgeBase()),
         words_(rtf ? lormika::writeRtf(lines_) : plainText(lines_)) {
@@ -196,7 +203,8 @@ std::string statement(int n) {
 }
 
 double fastestReadMs(const Program& p) {
-  return bench::fastestOf(20, [&] { benchmark::DoNotOptimize(lormika::readWholeFile(p.wordsFile())); }).wallMs;
+  return bench::fastestOf(20, [&] { benchmark::DoNotOptimize(lormika::readWholeFile(p.wordsFile())); })
+      .wallMs;
 }
 
 void BM_ReadWordsBytes(benchmark::State& state) {

@@ -6,12 +6,11 @@
 // it through bench/voice_start.sh, which gives it a runtime folder of its
 // own and ends the speech daemon the library starts.
 
-#include <algorithm>
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "ui/qt/speech_voice.h"
 
@@ -56,7 +55,8 @@ int main(int argc, char* argv[]) {
   const qint64 withVoice = longestGap(30'000, &done);
   const qint64 without = longestGap(std::max<qint64>(readyAfter, 100));
   std::printf("voice %s after %lld ms\n", outcome, static_cast<long long>(readyAfter));
-  std::printf("longest heartbeat gap on the window thread: %lld ms while the voice got ready, %lld ms without\n",
-              static_cast<long long>(withVoice), static_cast<long long>(without));
+  std::printf(
+      "longest heartbeat gap on the window thread: %lld ms while the voice got ready, %lld ms without\n",
+      static_cast<long long>(withVoice), static_cast<long long>(without));
   return done ? 0 : 1;
 }

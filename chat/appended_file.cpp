@@ -7,7 +7,8 @@ namespace lormika::chat {
 
 void loadForAppending(LineBuffer& buffer, const WorkingFolder& folder, std::string_view name) {
   std::error_code ignored;
-  if (std::filesystem::symlink_status(folder.resolve(name), ignored).type() == std::filesystem::file_type::not_found)
+  if (std::filesystem::symlink_status(folder.resolve(name), ignored).type() ==
+      std::filesystem::file_type::not_found)
     buffer.clear();
   else
     buffer.load(folder, name);

@@ -63,7 +63,8 @@ ui::Color idlePhraseColor(const TForm1& form) {
   const ui::Color background = form.RE1.color();
   for (const ui::Color color : {form.ColorDialog1.color, form.ColorDialog3.color})
     if (color != background) return color;
-  const int brightness = 299 * ui::redOf(background) + 587 * ui::greenOf(background) + 114 * ui::blueOf(background);
+  const int brightness =
+      299 * ui::redOf(background) + 587 * ui::greenOf(background) + 114 * ui::blueOf(background);
   return brightness < 128 * 1000 ? ui::kWhite : ui::kBlack;
 }
 

@@ -83,8 +83,8 @@ void TForm2::Button1Click() {
   // Leaving the field for the button brings the value into range first; a
   // value set past that must still not overflow.
   const long long milliseconds = static_cast<long long>(SpinEdit1.value()) * 1000;
-  SpinEdit1.setValue(static_cast<int>(std::clamp<long long>(
-      milliseconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  SpinEdit1.setValue(static_cast<int>(
+      std::clamp<long long>(milliseconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   readingInterval_ = std::max(SpinEdit1.value(), kLeastReadingInterval);
   Form1.closeSecondary(*this);
 }

@@ -1,7 +1,6 @@
-#include "chat/main_window.h"
-
 #include "base/cp1251.h"
 #include "chat/layout_conversion.h"
+#include "chat/main_window.h"
 #include "chat/program_files.h"
 #include "chat/speed_word.h"
 #include "chat/texts.h"

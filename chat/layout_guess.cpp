@@ -43,7 +43,8 @@ std::vector<std::string_view> hyphenParts(std::string_view word) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
     const std::size_t hyphen = word.find('-', start);
-    parts.push_back(word.substr(start, hyphen == std::string_view::npos ? std::string_view::npos : hyphen - start));
+    parts.push_back(
+        word.substr(start, hyphen == std::string_view::npos ? std::string_view::npos : hyphen - start));
     if (hyphen == std::string_view::npos) return parts;
     start = hyphen + 1;
   }

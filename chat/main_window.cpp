@@ -5,9 +5,9 @@
 #include "chat/knowledge.h"
 #include "chat/program_files.h"
 #include "chat/service_choices.h"
-#include "config/config_layout.h"
 #include "chat/texts.h"
 #include "chat/word_lists.h"
+#include "config/config_layout.h"
 
 namespace lormika::chat {
 
@@ -192,9 +192,8 @@ void TForm1::FormCreate() {
   // Speed Word's keys must work whatever Config.ini holds. The hook does
   // nothing until the dictionary is loaded, so its place changes nothing
   // else.
-  application().setMessageHook([this](const ui::Message& message, bool& handled) {
-    SpeedWordKeyHook(message, handled);
-  });
+  application().setMessageHook(
+      [this](const ui::Message& message, bool& handled) { SpeedWordKeyHook(message, handled); });
   // After a failed load the program goes on with an empty knowledge base;
   // the steps after the failing one are skipped, as for any failure.
   RE2.load(folder(), files::kKnowledgeBaseAtStartAndExit);

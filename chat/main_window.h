@@ -238,11 +238,11 @@ class TForm1 : public ui::Form {
   std::string CurrentPhrase;  // the phrase being answered, normalised
   std::string ReplyText;      // what the program says next
   std::string PreviousReply;  // its last answer, which learning may extend
-  int BranchDepth = 0;         // the branch level the next phrase is tried at; 0: none
-  int BranchLine = 0;          // the knowledge-base line answered last
-  int IdleTicks = 0;           // seconds of silence, counted by T2
-  int RemarkDelay = 0;         // milliseconds T9 has waited
-  int CloseTicks = 0;          // ticks of the closing animation
+  int BranchDepth = 0;        // the branch level the next phrase is tried at; 0: none
+  int BranchLine = 0;         // the knowledge-base line answered last
+  int IdleTicks = 0;          // seconds of silence, counted by T2
+  int RemarkDelay = 0;        // milliseconds T9 has waited
+  int CloseTicks = 0;         // ticks of the closing animation
   // The window's place and size when the running closing animation began;
   // nothing while none runs.
   std::optional<ui::Rect> boundsBeforeClosing;

@@ -264,7 +264,8 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   // knowledge base when the file cannot be read, and learning gets the
   // knowledge base as this answer read it.
   LineBuffer words;
-  words.load(form.folder(), form.CurrentPhrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers);
+  words.load(form.folder(),
+             form.CurrentPhrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers);
   std::swap(form.RE2, words);
   form.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
   if (!form.FilterHit) learn(form, words);

@@ -16,7 +16,8 @@ namespace {
 // The file's lines; none when there is no file yet.
 ConfigList storedLines(const WorkingFolder& folder) {
   ConfigList lines;
-  if (std::filesystem::exists(folder.resolve(files::kServiceChoices))) lines.load(folder, files::kServiceChoices);
+  if (std::filesystem::exists(folder.resolve(files::kServiceChoices)))
+    lines.load(folder, files::kServiceChoices);
   return lines;
 }
 
@@ -25,7 +26,8 @@ std::optional<std::string> lineOf(const ConfigList& lines, std::string_view key)
   const std::string wanted = upper1251(key);
   for (const std::string& line : lines.lines()) {
     const auto equals = line.find('=');
-    if (equals != std::string::npos && upper1251(std::string_view(line).substr(0, equals)) == wanted) return line;
+    if (equals != std::string::npos && upper1251(std::string_view(line).substr(0, equals)) == wanted)
+      return line;
   }
   return std::nullopt;
 }

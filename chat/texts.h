@@ -5,9 +5,9 @@
 
 namespace lormika::chat::texts {
 
-const std::string& loadingDone();     // "Загрузка окончена"
-const std::string& none();            // "[NONE]"
-const std::string& userPrefix();      // "USER:     "
-const std::string& cpuPrefix();       // "CPU:     "
+const std::string& loadingDone();  // "Загрузка окончена"
+const std::string& none();         // "[NONE]"
+const std::string& userPrefix();   // "USER:     "
+const std::string& cpuPrefix();    // "CPU:     "
 
 }  // namespace lormika::chat::texts

@@ -19,10 +19,10 @@ struct SignKey {
 };
 
 // Row 1, then row 2, in screen order.
-constexpr SignKey kSignRow1[] = {{"SB4", '#'},  {"SB5", '$'},  {"SB6", '%'},   {"SB7", '&'},
-                                 {"Sd8", '*'},  {"SB13", '+'}, {"SB14", '='},  {"SB15", '\\'},
-                                 {"SB16", '|'}, {"SB17", '/'}, {"SB18", '['},  {"SB19", ']'},
-                                 {"SB20", '{'}, {"SB21", '}'}, {"SB64", '~'},  {"SB65", '`'}};
+constexpr SignKey kSignRow1[] = {{"SB4", '#'},  {"SB5", '$'},  {"SB6", '%'},  {"SB7", '&'},
+                                 {"Sd8", '*'},  {"SB13", '+'}, {"SB14", '='}, {"SB15", '\\'},
+                                 {"SB16", '|'}, {"SB17", '/'}, {"SB18", '['}, {"SB19", ']'},
+                                 {"SB20", '{'}, {"SB21", '}'}, {"SB64", '~'}, {"SB65", '`'}};
 constexpr SignKey kSignRow2[] = {{"SB28", ','}, {"SB27", '.'}, {"SB2", '!'},  {"SB22", '?'},
                                  {"SB9", '('},  {"SB10", ')'}, {"SB11", '-'}, {"SB12", ':'},
                                  {"SB24", '"'}, {"SB25", '<'}, {"SB26", '>'}};
@@ -77,7 +77,8 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
 
   auto addKey = [this](std::string name, ui::GroupBox& group, std::string caption, ui::Rect bounds,
                        char appended, bool isLetter) {
-    auto key = std::make_unique<Button>(*this, std::move(name), &group, Button::Kind::Flat, std::move(caption));
+    auto key =
+        std::make_unique<Button>(*this, std::move(name), &group, Button::Kind::Flat, std::move(caption));
     key->setBounds(bounds);
     if (isLetter) {
       key->onClick = [this, appended] { append(CapsState == 1 ? appended : lower1251(appended)); };
@@ -88,19 +89,21 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
   };
   int column = 0;
   for (const SignKey& sign : kSignRow1)
-    addKey(sign.name, GroupBox1, captionOf(sign.character), {25 + 16 * column++, 16, 16, 17}, sign.character, false);
+    addKey(sign.name, GroupBox1, captionOf(sign.character), {25 + 16 * column++, 16, 16, 17}, sign.character,
+           false);
   column = 0;
   for (const SignKey& sign : kSignRow2)
-    addKey(sign.name, GroupBox1, captionOf(sign.character), {65 + 16 * column++, 33, 16, 17}, sign.character, false);
+    addKey(sign.name, GroupBox1, captionOf(sign.character), {65 + 16 * column++, 33, 16, 17}, sign.character,
+           false);
   int number = kFirstLetterKey;
   column = 0;
   for (const char capital : kLettersRow1)
-    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital), {8 + 17 * column++, 16, 17, 17},
-           capital, true);
+    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital),
+           {8 + 17 * column++, 16, 17, 17}, capital, true);
   column = 0;
   for (const char capital : kLettersRow2)
-    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital), {16 + 17 * column++, 33, 17, 17},
-           capital, true);
+    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital),
+           {16 + 17 * column++, 33, 17, 17}, capital, true);
 
   onCreate = [this] { FormCreate(); };
   SB23.onClick = [this] { SB23Click(); };

@@ -30,8 +30,10 @@ constexpr LineScans scansOf() {
   const __m128i lf = _mm_set1_epi8('\n');
   for (std::ptrdiff_t i = 0; i < 4; ++i) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    breaks.cr |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))} << 16 * i;
-    breaks.lf |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << 16 * i;
+    breaks.cr |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))}
+                 << 16 * i;
+    breaks.lf |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))}
+                 << 16 * i;
   }
   return breaks;
 }
@@ -39,7 +41,8 @@ constexpr LineScans scansOf() {
 [[gnu::target("avx2")]] inline std::uint64_t bitsEqual(__m256i low, __m256i high, char c) {
   const __m256i match = _mm256_set1_epi8(c);
   return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, match)))} |
-         std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, match)))} << 32;
+         std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, match)))}
+             << 32;
 }
 
 // Thirty-two at a time with AVX2: about a third less time per line.
@@ -54,7 +57,9 @@ constexpr LineScans scansOf() {
 [[gnu::target("avx2")]] void appendAvx2(std::string_view text, std::vector<std::string_view>& lines) {
   line_scan::appendLines<breaksAvx2>(text, lines);
 }
-[[gnu::target("avx2")]] std::size_t countAvx2(std::string_view text) { return line_scan::countLines<breaksAvx2>(text); }
+[[gnu::target("avx2")]] std::size_t countAvx2(std::string_view text) {
+  return line_scan::countLines<breaksAvx2>(text);
+}
 [[gnu::target("avx2")]] void placeAvx2(std::string_view text, std::string_view* out) {
   line_scan::placeLines<breaksAvx2>(text, out);
 }

@@ -59,12 +59,12 @@ struct Constants {
         quote(bytes('\'')),
         carriageReturn(bytes('\r')),
         nine(bytes('9')),
-        hexDigits(both(_mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',
-                                     'c', 'd', 'e', 'f'))),
+        hexDigits(both(
+            _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'))),
         // Each special byte below the upper half by its low nibble, but for
         // '\r', which shares one with '}'. Bytes of the upper half look up 0.
-        specialByLowNibble(both(
-            _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, '\n', '{', '\\', '}', -1, -1))) {}
+        specialByLowNibble(
+            both(_mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, '\n', '{', '\\', '}', -1, -1))) {}
 };
 
 struct HalfBlock {
@@ -95,18 +95,17 @@ struct HalfBlock {
   const __m256i firstValue = digitValue(first, k);
   const __m256i secondValue = digitValue(second, k);
   const __m256i backslash = _mm256_cmpeq_epi8(text, k.backslash);
-  const __m256i escape = _mm256_and_si256(
-      _mm256_and_si256(backslash, _mm256_cmpeq_epi8(next, k.quote)),
-      _mm256_and_si256(writesAs(firstValue, first, k), writesAs(secondValue, second, k)));
+  const __m256i escape =
+      _mm256_and_si256(_mm256_and_si256(backslash, _mm256_cmpeq_epi8(next, k.quote)),
+                       _mm256_and_si256(writesAs(firstValue, first, k), writesAs(secondValue, second, k)));
   // Sixteen times the first digit plus the second; the shift is 16-bit,
   // so what it moves into the next byte's low nibble is masked off.
-  const __m256i decoded =
-      _mm256_add_epi8(_mm256_andnot_si256(k.lowNibble, _mm256_slli_epi16(firstValue, 4)),
-                      _mm256_and_si256(secondValue, k.lowNibble));
+  const __m256i decoded = _mm256_add_epi8(_mm256_andnot_si256(k.lowNibble, _mm256_slli_epi16(firstValue, 4)),
+                                          _mm256_and_si256(secondValue, k.lowNibble));
 
-  const __m256i special = _mm256_or_si256(
-      _mm256_cmpeq_epi8(_mm256_shuffle_epi8(k.specialByLowNibble, text), text),
-      _mm256_cmpeq_epi8(text, k.carriageReturn));
+  const __m256i special =
+      _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(k.specialByLowNibble, text), text),
+                      _mm256_cmpeq_epi8(text, k.carriageReturn));
 
   // Every backslash gets the value its digits would have; the only ones
   // kept are those of escapes.
@@ -131,8 +130,7 @@ struct Block {
   const HalfBlock low = readHalf(p, k);
   const HalfBlock high = readHalf(p + kBlock / 2, k);
   return {low.text, high.text, low.backslashes | std::uint64_t{high.backslashes} << 32,
-          low.escapes | std::uint64_t{high.escapes} << 32,
-          low.specials | std::uint64_t{high.specials} << 32};
+          low.escapes | std::uint64_t{high.escapes} << 32, low.specials | std::uint64_t{high.specials} << 32};
 }
 
 // For each 16-bit mask, the positions of its set bits in order, then 0x80:
@@ -158,21 +156,19 @@ const PackShuffle* packShuffles() {
   return table;
 }
 
-[[LORMIKA_AVX2_INLINE]] inline void packLane(__m128i lane, std::uint64_t keep,
-                                             const PackShuffle* shuffles, char* out) {
-  const __m128i shuffle =
-      _mm_load_si128(reinterpret_cast<const __m128i*>(&shuffles[keep & 0xFFFF]));
+[[LORMIKA_AVX2_INLINE]] inline void packLane(__m128i lane, std::uint64_t keep, const PackShuffle* shuffles,
+                                             char* out) {
+  const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i*>(&shuffles[keep & 0xFFFF]));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(lane, shuffle));
 }
 
 // The bytes of the block whose bits are set in keep, in order, from out;
 // the 16 bytes after them become meaningless. REQUIRES: out + 64 bytes
 // writable.
-[[LORMIKA_AVX2_INLINE]] inline void pack(const Block& block, std::uint64_t keep,
-                                         const PackShuffle* shuffles, char* out) {
+[[LORMIKA_AVX2_INLINE]] inline void pack(const Block& block, std::uint64_t keep, const PackShuffle* shuffles,
+                                         char* out) {
   packLane(_mm256_castsi256_si128(block.low), keep, shuffles, out);
-  packLane(_mm256_extracti128_si256(block.low, 1), keep >> 16, shuffles,
-           out + _mm_popcnt_u64(keep & 0xFFFF));
+  packLane(_mm256_extracti128_si256(block.low, 1), keep >> 16, shuffles, out + _mm_popcnt_u64(keep & 0xFFFF));
   packLane(_mm256_castsi256_si128(block.high), keep >> 32, shuffles,
            out + _mm_popcnt_u32(static_cast<std::uint32_t>(keep)));
   packLane(_mm256_extracti128_si256(block.high, 1), keep >> 48, shuffles,

@@ -12,7 +12,8 @@ struct TextCursor;
 
 namespace lormika::fast {
 
-using WriterTextDecode = void (*)(rtf::TextCursor& cursor, const char* end, std::vector<std::string_view>& lines);
+using WriterTextDecode = void (*)(rtf::TextCursor& cursor, const char* end,
+                                  std::vector<std::string_view>& lines);
 
 // The vector decoder, or nullptr when this processor lacks AVX2, BMI1, BMI2
 // or POPCNT.

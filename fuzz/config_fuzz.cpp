@@ -5,9 +5,9 @@
 // plain reading of the syntax on every value, and that a list changed by
 // key saves and loads back line for line.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const lormika::Failure& failure) {
       // what() ends at a NUL byte of the value.
       const std::string message = "'" + value + "' is not a valid integer value";
-      if (std::string_view(failure.what()) != std::string_view(message).substr(0, message.find('\0'))) std::abort();
+      if (std::string_view(failure.what()) != std::string_view(message).substr(0, message.find('\0')))
+        std::abort();
     }
     if (number != referenceNumber(value)) std::abort();
   }

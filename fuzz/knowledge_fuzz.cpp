@@ -38,7 +38,8 @@ void checkScan(const UpperPhrase& phrase, std::string_view pattern, int start) {
     std::abort();
 }
 
-void checkKey(std::string_view line, const std::optional<lormika::chat::LineKey>& key, lormika::Random& random) {
+void checkKey(std::string_view line, const std::optional<lormika::chat::LineKey>& key,
+              lormika::Random& random) {
   if (!key) return;
   if (!inside(key->text, line) || key->caret >= line.size() || line[key->caret] != '^' ||
       key->text.data() + key->text.size() != line.data() + key->caret ||
@@ -51,13 +52,15 @@ void checkKey(std::string_view line, const std::optional<lormika::chat::LineKey>
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines = lormika::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::vector<std::string> lines =
+      lormika::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
   if (lines.empty()) return 0;
   const std::string raw = lines.front();
   lormika::StdRandom random(size);
 
   const std::string phrase = lormika::chat::normalisePhrase(raw);
-  if (phrase.size() < raw.size() || phrase.size() > raw.size() + 1 || phrase.find_last_of(".!?") != phrase.size() - 1)
+  if (phrase.size() < raw.size() || phrase.size() > raw.size() + 1 ||
+      phrase.find_last_of(".!?") != phrase.size() - 1)
     std::abort();
   const UpperPhrase upper(phrase);
 
@@ -70,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (depth > line.size() || line.find_first_not_of('_') < depth) std::abort();
     checkKey(line, lormika::chat::branchKey(line, depth), random);
     if (key) {
-      for (int start = 1; start <= static_cast<int>(phrase.size()) + 2; start += 7) checkScan(upper, key->text, start);
+      for (int start = 1; start <= static_cast<int>(phrase.size()) + 2; start += 7)
+        checkScan(upper, key->text, start);
       lormika::chat::wordsOccurInOrder(upper, key->text);
     }
     checkScan(upper, line, 1);

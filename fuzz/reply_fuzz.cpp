@@ -61,8 +61,8 @@ fs::path makeWorkingFolder() {
             "Colour Strings \"Cpu\"=0\r\nColour Strings \"My String\"=0\r\n[User font]\r\n"
             "Font 1=MS Sans Serif\r\nStyle 1=[]\r\nSize 1=8\r\n[Cpu font]\r\nFont 2=MS Sans Serif\r\n"
             "Style 2=[]\r\nSize 2=8\r\n[Input font]\r\nFont 3=MS Sans Serif\r\nStyle 3=[]\r\nSize 3=8\r\n");
-  for (const char* file :
-       {"Povtor.Dat", "X.Dat", "BigString.Dat", "AI.dat", "Pause.Dat", "Begin.dat", "dictionary.dat", "Log.Tarvel"})
+  for (const char* file : {"Povtor.Dat", "X.Dat", "BigString.Dat", "AI.dat", "Pause.Dat", "Begin.dat",
+                           "dictionary.dat", "Log.Tarvel"})
     writeFile(folder / "Base" / file, lormika::utf8ToCp1251("Ответ.\r\nДругой ответ?\r\n"));
   return folder;
 }
@@ -85,7 +85,8 @@ struct Chat {
 };
 
 bool isPlatformMessage(std::string_view line) {
-  for (std::string_view start : {"Cannot open file ", "Cannot create file ", "List index out of bounds (", "'"}) {
+  for (std::string_view start :
+       {"Cannot open file ", "Cannot create file ", "List index out of bounds (", "'"}) {
     if (line.starts_with(start)) return true;
   }
   return false;

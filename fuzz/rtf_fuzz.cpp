@@ -36,8 +36,8 @@ Decoded decode(const lormika::Accelerator& accelerator, std::string_view bytes, 
   lormika::rtf::TextCursor cursor{begin + skip, begin, begin};
   std::vector<std::string_view> lines;
   accelerator.decodeWriterText(cursor, begin + buffer.size(), lines);
-  return {cursor.in - begin, cursor.out - begin, {lines.begin(), lines.end()},
-          std::string(begin, cursor.out)};
+  return {
+      cursor.in - begin, cursor.out - begin, {lines.begin(), lines.end()}, std::string(begin, cursor.out)};
 }
 
 }  // namespace

@@ -19,13 +19,15 @@
 namespace {
 
 bool beginsWith(const std::string& entry, std::string_view word) {
-  return entry.size() >= word.size() && lormika::upper1251(entry.substr(0, word.size())) == lormika::upper1251(word);
+  return entry.size() >= word.size() &&
+         lormika::upper1251(entry.substr(0, word.size())) == lormika::upper1251(word);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines = lormika::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::vector<std::string> lines =
+      lormika::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
   if (lines.empty()) return 0;
   const std::string typed = lines.front();
   const std::vector<std::string> entries(lines.begin() + 1, lines.end());

@@ -77,15 +77,16 @@ TEST_F(AppearanceTest, FirstFailingRowEndsTheStartUpStepWithItsMessage) {
          return lines;
        },
        "'255 ' is not a valid integer value.", 255, false},
-      {"missing row", [] {
+      {"missing row",
+       [] {
          auto lines = configLines();
          lines[5] = "Colour main background=65280";
          lines.resize(12);
          return lines;
        },
        "List index out of bounds (12).", 65280, true},
-      {"empty file", [] { return std::vector<std::string>{}; }, "'' is not a valid integer value.", ui::kSilver,
-       false},
+      {"empty file", [] { return std::vector<std::string>{}; }, "'' is not a valid integer value.",
+       ui::kSilver, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,8 +158,11 @@ TEST_F(AppearanceTest, InputStyleComesFromItsChooserEvenWhenCancelled) {
 }
 
 TEST_F(AppearanceTest, ResetRestoresTheBuiltInLookWithABoldInputAndSetsTheMark) {
-  writeConfig({{6, "Colour main background=255"}, {14, "Colour Strings \"User\"=255"}, {18, "Font 1=Arial"},
-               {26, "Font 3=Verdana"}, {27, "Style 3=[fsItalic]"}});
+  writeConfig({{6, "Colour main background=255"},
+               {14, "Colour Strings \"User\"=255"},
+               {18, "Font 1=Arial"},
+               {26, "Font 3=Verdana"},
+               {27, "Style 3=[fsItalic]"}});
   start();
   platform.colorAnswers = {65280};
   choose(form().N21);

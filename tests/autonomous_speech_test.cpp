@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -5,8 +7,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/chat_fixture.h"
 #include "tests/support/wave_file.h"
@@ -36,7 +36,8 @@ class AutonomousSpeechTest : public ChatFixture {
   // Sets the external phrase file in the editor dialog as the user does;
   // with `seconds`, also timer mode with that interval. Closes the dialog
   // with `closeWith`.
-  void setUpExternalFile(std::string_view path, const char* seconds, ui::Button& (*closeWith)(chat::TForm2&)) {
+  void setUpExternalFile(std::string_view path, const char* seconds,
+                         ui::Button& (*closeWith)(chat::TForm2&)) {
     choose(form().N38);
     type(editor().Edit1, path);
     if (seconds != nullptr) {
@@ -466,15 +467,22 @@ TEST_F(AutonomousSpeechTest, EditorOpenedMidConversationKeepsItsPace) {
     std::size_t exchanges;  // in the ten seconds after it
   } steps[] = {
       // Timer mode chosen and never confirmed: one second.
-      {"timer mode, Отмена", [this] { setUpExternalFile("talk.dat", "1", cancel); choose(form().Cpu31); }, 10},
+      {"timer mode, Отмена",
+       [this] {
+         setUpExternalFile("talk.dat", "1", cancel);
+         choose(form().Cpu31);
+       },
+       10},
       {"dialog opened", [this] { choose(form().N38); }, 10},
       {"interval typed", [this] { type(editor().SpinEdit1, "2"); }, 10},
       {"Отмена", [this] { click(editor().Button2); }, 10},
       {"opened again", [this] { choose(form().N38); }, 10},
-      {"4 with Хорошо", [this] {
+      {"4 with Хорошо",
+       [this] {
          type(editor().SpinEdit1, "4");
          click(editor().Button1);
-       }, 3},
+       },
+       3},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);

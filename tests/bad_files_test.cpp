@@ -4,6 +4,10 @@
 // and exits normally; in process, the chat's word completion and the
 // configuration editor do the same.
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -12,11 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
@@ -103,8 +102,8 @@ TEST_F(BadFilesTest, ChatProcessAnswersEveryPhraseOrReportsAClearError) {
          for (const auto& file : answerFiles) p.writeBytes("Base\\" + file, randomBytes(64 * 1024, seed++));
        },
        "Привет!"},
-      {"Config.ini of random bytes", [](TestPlatform& p) { p.writeBytes("Config.ini", randomBytes(4096, 3)); },
-       "Привет!"},
+      {"Config.ini of random bytes",
+       [](TestPlatform& p) { p.writeBytes("Config.ini", randomBytes(4096, 3)); }, "Привет!"},
       {"lines of 10 MB",
        [](TestPlatform& p) {
          const std::string huge(kTenMegabytes, 'A');
@@ -137,9 +136,10 @@ TEST_F(BadFilesTest, ChatProcessAnswersEveryPhraseOrReportsAClearError) {
        },
        ""},
   };
-  const char* phrases[] = {"Привет", "Как дела?", "Слово один", "Ты дура",
-                           ("Очень длинная фраза, которая тянется и тянется, потому что её автор никак не может "
-                            "остановиться и поставить наконец точку в конце")};
+  const char* phrases[] = {
+      "Привет", "Как дела?", "Слово один", "Ты дура",
+      ("Очень длинная фраза, которая тянется и тянется, потому что её автор никак не может "
+       "остановиться и поставить наконец точку в конце")};
   for (const BadFiles& c : cases) {
     SCOPED_TRACE(c.name);
     writeGoodFiles();
@@ -151,8 +151,8 @@ TEST_F(BadFilesTest, ChatProcessAnswersEveryPhraseOrReportsAClearError) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
 
     const auto lines = chat.lines();
-    const auto userLines = std::count_if(lines.begin(), lines.end(),
-                                         [](const std::string& line) { return line.rfind("USER:     ", 0) == 0; });
+    const auto userLines = std::count_if(
+        lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("USER:     ", 0) == 0; });
     EXPECT_EQ(static_cast<std::size_t>(userLines), std::size(phrases)) << "every phrase is taken";
     for (const auto& error : chat.errors()) EXPECT_TRUE(isPlatformMessage(error)) << error;
     if (*c.answer) {
@@ -172,7 +172,8 @@ TEST_F(BadFilesTest, FilesThatAreNotRegularOrTooLargeAreRefused) {
     std::function<void(const std::filesystem::path&)> make;
   } cases[] = {
       {"FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); }},
-      {"character device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"character device",
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
       {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
       {"file past the largest readable size",
        [](const std::filesystem::path& file) {
@@ -243,12 +244,13 @@ TEST_P(WordCompletionTest, TakesAnyDictionary) {
   for (const auto& error : platform.errors) ADD_FAILURE() << error.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, WordCompletionTest,
-                         ::testing::Values(Dictionary{"RandomBytes", [] { return randomBytes(256 * 1024, 4); }},
-                                           Dictionary{"LineOfTenMegabytes",
-                                                      [] { return cp("при") + std::string(kTenMegabytes, 'A'); }},
-                                           Dictionary{"Empty", [] { return std::string(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, WordCompletionTest,
+    ::testing::Values(Dictionary{"RandomBytes", [] { return randomBytes(256 * 1024, 4); }},
+                      Dictionary{"LineOfTenMegabytes",
+                                 [] { return cp("при") + std::string(kTenMegabytes, 'A'); }},
+                      Dictionary{"Empty", [] { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The editor opens whatever Config.ini holds, reporting a failure with one
 // of the platform's messages, and a click still saves the whole list (or
@@ -285,10 +287,12 @@ TEST_F(BadFilesTest, ConfigurationEditorOpensAnyConfigFile) {
     config_editor::TForm1& editor = config_editor::createConfigEditor(application);
     application.handleEvent([&] { editor.CheckBox1.setChecked(!editor.CheckBox1.checked()); });
     for (const auto& error : platform.errors) EXPECT_TRUE(isPlatformMessage(error.message)) << error.message;
-    const auto lines = std::filesystem::is_directory(platform.root() / "Config.ini") ? std::vector<std::string>{}
-                                                                                     : platform.readLines("Config.ini");
-    const bool saved = std::any_of(lines.begin(), lines.end(),
-                                   [](const std::string& line) { return line.rfind("Visual effect=", 0) == 0; });
+    const auto lines = std::filesystem::is_directory(platform.root() / "Config.ini")
+                           ? std::vector<std::string>{}
+                           : platform.readLines("Config.ini");
+    const bool saved = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Visual effect=", 0) == 0;
+    });
     const bool reported =
         !platform.errors.empty() && platform.errors.back().message == "Cannot create file Config.ini.";
     EXPECT_TRUE(saved || reported);

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "base/file_io.h"
 #include "config_editor/editor_program.h"
@@ -184,12 +184,10 @@ TEST_F(ConfigEditorTest, StartSetsTheBoxesAndRewritesOnlyFlagsThatAreNotYes) {
       {"lower-case no becomes No, every line end CR LF",
        "[Эффекты]\nVisual effect=no\rSound effect=Yes\r\nColour main background=255\n", false, true,
        "[Эффекты]\r\nVisual effect=No\r\nSound effect=Yes\r\nColour main background=255\r\n"},
-      {"any other sound value becomes No",
-       "[Эффекты]\r\nVisual effect=Yes\r\nSound effect=Off\r\n", true, false,
-       "[Эффекты]\r\nVisual effect=Yes\r\nSound effect=No\r\n"},
-      {"an empty value and a line without = are off",
-       "[Эффекты]\r\nVisual effect=\r\nSound effect\r\n", false, false,
-       "[Эффекты]\r\nVisual effect=No\r\nSound effect\r\nSound effect=No\r\n"},
+      {"any other sound value becomes No", "[Эффекты]\r\nVisual effect=Yes\r\nSound effect=Off\r\n", true,
+       false, "[Эффекты]\r\nVisual effect=Yes\r\nSound effect=No\r\n"},
+      {"an empty value and a line without = are off", "[Эффекты]\r\nVisual effect=\r\nSound effect\r\n",
+       false, false, "[Эффекты]\r\nVisual effect=No\r\nSound effect\r\nSound effect=No\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,7 +294,8 @@ TEST_F(ConfigEditorTest, ColourButtonsWriteTheKeyOfTheirSelectorText) {
     int row;  // 0: nothing set, though the file is saved
     const char* line;
   } cases[] = {
-      {"the colour offered first is black", &TForm1::SB1, nullptr, "", ui::kBlack, 6, "Colour main background=0"},
+      {"the colour offered first is black", &TForm1::SB1, nullptr, "", ui::kBlack, 6,
+       "Colour main background=0"},
       {"output background", &TForm1::SB2, nullptr, "", 255, 7, "Colour background fields output Strings=255"},
       {"input background", &TForm1::SB3, nullptr, "", 16711680, 8,
        "Colour background fields input Strings=16711680"},
@@ -378,8 +377,9 @@ TEST_F(ConfigEditorTest, FontButtonWritesTheSettingOfBothSelectors) {
     Lines fixture = configLines("Yes");
     if (c.withoutSize3) fixture.pop_back();
     writeLayoutWithLf(fixture);
-    platform.fontAnswers = {c.answer ? std::optional(ui::Font{cp(c.answer->name), c.answer->size, c.answer->style})
-                                     : std::nullopt};
+    platform.fontAnswers = {c.answer
+                                ? std::optional(ui::Font{cp(c.answer->name), c.answer->size, c.answer->style})
+                                : std::nullopt};
     start();
     select(editor().ComboBox3, c.line);
     select(editor().ComboBox4, c.what);

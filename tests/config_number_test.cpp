@@ -45,13 +45,30 @@ TEST(ParseNumber, AcceptsDecimalAndHexadecimalForms) {
 TEST(ParseNumber, RefusesAnythingElseNamingTheValueAsGiven) {
   static const char* const cases[] = {
       // Nothing to read, or a prefix or sign with no digits after it.
-      "", " ", "$", "0x", "x", "+", "-",
+      "",
+      " ",
+      "$",
+      "0x",
+      "x",
+      "+",
+      "-",
       // Anything after the number, blanks included.
-      "255 ", "12a", "1 2", "$FG", "00x1", "1.5", "1e3",
+      "255 ",
+      "12a",
+      "1 2",
+      "$FG",
+      "00x1",
+      "1.5",
+      "1e3",
       // A sign before a hexadecimal prefix.
-      "-$FF", "+0x1",
+      "-$FF",
+      "+0x1",
       // Out of range.
-      "2147483648", "-2147483649", "99999999999", "$100000000", "0x1FFFFFFFF",
+      "2147483648",
+      "-2147483649",
+      "99999999999",
+      "$100000000",
+      "0x1FFFFFFFF",
   };
   for (const char* value : cases) {
     SCOPED_TRACE(value);

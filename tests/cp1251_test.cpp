@@ -66,7 +66,10 @@ TEST(Cp1251, Utf8Input) {
       {"yo and numero", "Ёё№", "\xA8\xB8\xB9"},
       {"truncated л", "\xD0", std::nullopt},
       {"word ending in a truncated л", "лошадк\xD0", std::nullopt},
-      {"л cut before its last byte, then a letter", "\xD0" "a", std::nullopt},
+      {"л cut before its last byte, then a letter",
+       "\xD0"
+       "a",
+       std::nullopt},
       {"invalid byte", "a\xFF", std::nullopt},
       {"stray continuation byte", "\x80", std::nullopt},
       {"overlong slash", "\xC0\xAF", std::nullopt},

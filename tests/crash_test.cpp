@@ -3,16 +3,15 @@
 // last completed answer is there, and the temporary file a kill leaves goes
 // with the next save of its file.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "base/cp1251.h"
 #include "base/file_io.h"
@@ -26,7 +25,9 @@ namespace {
 
 // What a save leaves: exactly the writer's form of the lines it holds, so a
 // save cut short anywhere shows.
-bool isWholeSavedFile(const std::string& bytes) { return looksLikeRtf(bytes) && writeRtf(readRtf(bytes)) == bytes; }
+bool isWholeSavedFile(const std::string& bytes) {
+  return looksLikeRtf(bytes) && writeRtf(readRtf(bytes)) == bytes;
+}
 
 class CrashTest : public ChatFixture {
  protected:
@@ -64,7 +65,8 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
   // Each phrase has a word of four consonants of its own, so no phrase ever
   // matches a key learned from another, and every one is learned: it ends
   // with ".", and no answer the program can give holds a "?".
-  const std::string consonants[] = {"б", "в", "г", "д", "ж", "з", "к", "л", "м", "н", "п", "р", "с", "т", "ф", "х"};
+  const std::string consonants[] = {"б", "в", "г", "д", "ж", "з", "к", "л",
+                                    "м", "н", "п", "р", "с", "т", "ф", "х"};
   auto phraseNumber = [&](int n) {
     std::string word;
     for (int digit = 0; digit < 4; ++digit, n /= 16) word += consonants[n % 16];
@@ -126,8 +128,8 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
       for (const std::string& name : temporariesBefore)
         EXPECT_FALSE(name.rfind(stem, 0) == 0 && temporariesAfter.count(name)) << name << " outlived a save";
     }
-    killedInSave += !std::includes(temporariesBefore.begin(), temporariesBefore.end(), temporariesAfter.begin(),
-                                   temporariesAfter.end());
+    killedInSave += !std::includes(temporariesBefore.begin(), temporariesBefore.end(),
+                                   temporariesAfter.begin(), temporariesAfter.end());
 
     for (const auto& [file, plainBytes] : plain) {
       const std::string bytes = bytesOf(file.c_str());

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "chat/dialogue_log.h"
 #include "chat/full_screen_layout.h"
@@ -146,7 +146,8 @@ struct UnreadableExitFile {
   const char* message;
 };
 const UnreadableExitFile kUnreadableExitFiles[] = {
-    {"knowledge base missing", [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
+    {"knowledge base missing",
+     [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
      "Cannot open file Base\\Words.dat."},
     {"log file there but unreadable",
      [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Base" / "Log.Tarvel"); },

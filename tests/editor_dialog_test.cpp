@@ -40,9 +40,10 @@ TEST_F(EditorDialogTest, ControlsLieInsideTheClientArea) {
     const auto* control = dynamic_cast<const ui::Control*>(component);
     if (control == nullptr) continue;
     SCOPED_TRACE(control->name());
-    const ui::Rect area = control->parent() != nullptr
-                              ? ui::Rect{0, 0, control->parent()->bounds().width, control->parent()->bounds().height}
-                              : ui::Rect{0, 0, editor().clientWidth(), editor().clientHeight()};
+    const ui::Rect area =
+        control->parent() != nullptr
+            ? ui::Rect{0, 0, control->parent()->bounds().width, control->parent()->bounds().height}
+            : ui::Rect{0, 0, editor().clientWidth(), editor().clientHeight()};
     const ui::Rect& r = control->bounds();
     EXPECT_GT(r.width, 0);
     EXPECT_GT(r.height, 0);

@@ -4,13 +4,8 @@
 // reports "Cannot create file", leaves the old file whole and leaves no
 // temporary file behind, and the program goes on answering.
 
-#include <algorithm>
-#include <csignal>
-#include <map>
-#include <string>
-#include <vector>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -18,7 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "base/file_io.h"
 #include "tests/support/chat_fixture.h"
@@ -126,10 +125,13 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
 
   EXPECT_EQ(chat.errors(),
-            (std::vector<std::string>{"Cannot create file Base\\W2.Dat.", "Cannot create file Base\\Words.Dat.",
-                                      "Cannot create file Base\\Collection.Dat.", "Cannot create file Base\\Log.Tarvel."}));
+            (std::vector<std::string>{
+                "Cannot create file Base\\W2.Dat.", "Cannot create file Base\\Words.Dat.",
+                "Cannot create file Base\\Collection.Dat.", "Cannot create file Base\\Log.Tarvel."}));
   const auto lines = chat.lines();
-  auto printed = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  auto printed = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
   for (const char* phrase : {"Слово один.", "Слово два.", "Что это?", "Ты дура.", "Привет."})
     EXPECT_TRUE(printed(std::string("USER:     ") + phrase)) << phrase;
   EXPECT_TRUE(printed("CPU:     Понятно.")) << "the first phrase is answered";
@@ -139,7 +141,8 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, FullDiskTest,
                          ::testing::Values(SavesFail{"FileSizeLimit", limitFileSizeSignalIgnored},
-                                           SavesFail{"FileSizeLimitWithItsSignal", limitFileSizeSignalDefault},
+                                           SavesFail{"FileSizeLimitWithItsSignal",
+                                                     limitFileSizeSignalDefault},
                                            SavesFail{"ReadOnlyBase", mountBaseReadOnly}),
                          [](const auto& info) { return std::string(info.param.name); });
 

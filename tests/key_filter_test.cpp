@@ -66,8 +66,8 @@ TEST(KeyFilter, RulesOutKeysByTheirEndsAndTheirOnlyCharacter) {
     const char* line;
     bool mayBegin;
   } lines[] = {
-      {"ПРИВЕТ^Привет!;", false},  {"ДЕЛА^Хорошо;", true}, {"Д^Да;", true},
-      {"П", true},                 {"", true},             {"П ПРИВЕТ^", true},
+      {"ПРИВЕТ^Привет!;", false}, {"ДЕЛА^Хорошо;", true}, {"Д^Да;", true}, {"П", true}, {"", true},
+      {"П ПРИВЕТ^", true},
   };
   for (const LineCase& c : lines) {
     SCOPED_TRACE(c.line);

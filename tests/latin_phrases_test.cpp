@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/chat_fixture.h"
 
@@ -10,12 +10,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines kKnowledgeBase = {"заголовок", "ПРИВЕТ^Привет!;", "КАК ДЕЛА^Хорошо.;", "HELLO^Hello!;", "BYE^Пока!;"};
+const Lines kKnowledgeBase = {"заголовок", "ПРИВЕТ^Привет!;", "КАК ДЕЛА^Хорошо.;", "HELLO^Hello!;",
+                              "BYE^Пока!;"};
 
 class LatinPhrasesTest : public ChatFixture {
  protected:
   LatinPhrasesTest() {
-    platform.writeLines("Base\\dictionary.dat", {"привет", "как", "дела", "мир", "можно", "муж", "машину", "купил", "кто", "то", "пришёл", "те"});
+    platform.writeLines("Base\\dictionary.dat", {"привет", "как", "дела", "мир", "можно", "муж", "машину",
+                                                 "купил", "кто", "то", "пришёл", "те"});
     platform.writeLines("Base\\W1.Dat", {"Спроси полегче."});
     platform.writeLines("Base\\W2.Dat", {"Понятно."});
     platform.writeLines("Base\\AI.dat", {"-", "Кстати."});
@@ -41,20 +43,21 @@ TEST_F(LatinPhrasesTest, APhraseTypedInTheLatinLayoutIsShownAnsweredAndLearnedAs
   static const struct Case {
     const char* name;
     const char* typed;
-    const char* shown;     // nullptr: nothing is said
+    const char* shown;  // nullptr: nothing is said
     const char* answer;
-    const char* learned;   // the key line learned, nullptr for none
+    const char* learned;  // the key line learned, nullptr for none
   } cases[] = {
       {"one known word", "ghbdtn", "Привет.", "Привет!", nullptr},
       {"punctuation kept", "ghbdtn? rfr ltkf", "Привет? как дела.", "Привет!", nullptr},
       {"';' is the key of ж", "vj;yj", "Можно.", "Понятно.", "МОЖНО.^"},
       {"'@' is the key of the double quote", "@ve;@", "\"муж\".", "Понятно.", "\"МУЖ\".^"},
-      {"a key inside a typed word does not count", "vfibye regbk", "Машину купил.", "Понятно.", "МАШИНУ КУПИЛ.^"},
+      {"a key inside a typed word does not count", "vfibye regbk", "Машину купил.", "Понятно.",
+       "МАШИНУ КУПИЛ.^"},
       {"two known words of three", "rfr ltkf e Dfcb", "Как дела у Васи.", "Хорошо.", nullptr},
       {"known words joined by a hyphen, '`' the key of ё", "rnj-nj ghbi`k", "Кто-то пришёл.", "Понятно.",
        "КТО-ТО ПРИШЁЛ.^"},
-      {"',' and '.', the keys of б and ю, stay punctuation inside words", "z k.,k. nt,z", "z k.,k. nt,z.", "Понятно.",
-       "Z K.,K. NT,Z.^"},
+      {"',' and '.', the keys of б and ю, stay punctuation inside words", "z k.,k. nt,z", "z k.,k. nt,z.",
+       "Понятно.", "Z K.,K. NT,Z.^"},
       {"one known word of two is not mostly", "ghbdtn Dfcz", "ghbdtn Dfcz.", "Понятно.", "GHBDTN DFCZ.^"},
       {"English the knowledge base answers", "hello", "hello.", "Hello!", nullptr},
       {"English that converts to no Russian word", "ok", "ok.", "Понятно.", "OK.^"},

@@ -35,7 +35,8 @@ TEST(LayoutConversion, EveryByteIsLookedUpOnceInTheTable) {
   EXPECT_EQ(changed, 70);
   for (const chat::KeyPair& pair : LatinToRussianKeys()) {
     SCOPED_TRACE(std::string(1, pair.latin));
-    EXPECT_EQ(utf(std::string(1, pair.russian)), utf(std::string(1, expected[static_cast<unsigned char>(pair.latin)])));
+    EXPECT_EQ(utf(std::string(1, pair.russian)),
+              utf(std::string(1, expected[static_cast<unsigned char>(pair.latin)])));
     EXPECT_NE(pair.latin, pair.russian);
   }
 }

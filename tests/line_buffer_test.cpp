@@ -96,7 +96,8 @@ std::vector<Splitter> splittersInParts() {
 std::vector<Splitter> everySplitter() {
   std::vector<Splitter> splitters{
       {"plain", std::make_shared<Accelerator>()},
-      {"vector scans", std::make_shared<fast::Engines>(fast::Settings{.vectorInstructions = true, .parts = 1})},
+      {"vector scans",
+       std::make_shared<fast::Engines>(fast::Settings{.vectorInstructions = true, .parts = 1})},
   };
   for (Splitter& splitter : splittersInParts()) splitters.push_back(std::move(splitter));
   return splitters;
@@ -139,12 +140,8 @@ TEST(SplitLines, BreaksAtEveryPositionAroundTheScannedBlocks) {
     const char* breaks;
     Lines between;  // the lines that the breaks make between "x..." and "y..."
   } cases[] = {
-      {"CR LF", "\r\n", {}},
-      {"lone CR", "\r", {}},
-      {"lone LF", "\n", {}},
-      {"CR CR LF", "\r\r\n", {""}},
-      {"LF CR", "\n\r", {""}},
-      {"CR LF CR LF", "\r\n\r\n", {""}},
+      {"CR LF", "\r\n", {}},        {"lone CR", "\r", {}},   {"lone LF", "\n", {}},
+      {"CR CR LF", "\r\r\n", {""}}, {"LF CR", "\n\r", {""}}, {"CR LF CR LF", "\r\n\r\n", {""}},
   };
   for (const Case& c : cases) {
     for (std::size_t before : {0, 1, 61, 62, 63, 64, 65, 126, 127, 128}) {
@@ -242,7 +239,8 @@ TEST_F(LineBufferFile, LoadsRtfOrPlainTextByTheStart) {
     std::string bytes;
     Lines lines;
   } cases[] = {
-      {"plain text", cp("Привет^Здравствуй!;\r\nПока^До свидания!;@\r\n"),
+      {"plain text",
+       cp("Привет^Здравствуй!;\r\nПока^До свидания!;@\r\n"),
        {cp("Привет^Здравствуй!;"), cp("Пока^До свидания!;@")}},
       {"RTF", writeRtf({"a", "", "b"}), {"a", "", "b"}},
       {"RTF after a space is plain text", " {\\rtf1 a}", {" {\\rtf1 a}"}},
@@ -340,8 +338,10 @@ TEST_F(LineBufferFile, LinksAreFollowedToTheFileTheyLeadTo) {
   } cases[] = {
       {"relative link", {{"Base/Words.Dat", "../Shared/Real.Dat"}}, "Shared/Real.Dat", true},
       {"absolute link", {{"Base/Words.Dat", ""}}, "Shared/Real.Dat", true},
-      {"link to a link", {{"Base/Words.Dat", "../Shared/Link.Dat"}, {"Shared/Link.Dat", "Real.Dat"}},
-       "Shared/Real.Dat", true},
+      {"link to a link",
+       {{"Base/Words.Dat", "../Shared/Link.Dat"}, {"Shared/Link.Dat", "Real.Dat"}},
+       "Shared/Real.Dat",
+       true},
       {"link to a file not yet there", {{"Base/Words.Dat", "../Shared/Real.Dat"}}, "Shared/Real.Dat", false},
   };
   for (const Case& c : cases) {
@@ -381,7 +381,8 @@ TEST_F(LineBufferFile, LoopOfLinksIsNeitherReadNorReplaced) {
 // temporary files of other files stay.
 TEST_F(LineBufferFile, SaveRemovesTheTemporaryFilesThatNoSaveHolds) {
   write("Base/Words.Dat", "old\r\n");
-  const Lines kept = {".W2.Dat.tmp5", ".Words.Dat.tmp", ".Words.Dat.tmp12x", ".Words.Dat.tmp77", "Words.Dat.tmp4"};
+  const Lines kept = {".W2.Dat.tmp5", ".Words.Dat.tmp", ".Words.Dat.tmp12x", ".Words.Dat.tmp77",
+                      "Words.Dat.tmp4"};
   for (const auto& name : kept) write("Base" / fs::path(name), "kept");
   for (const char* name : {".Words.Dat.tmp123", ".Words.Dat.tmp9"}) write("Base" / fs::path(name), "stale");
   // Another open of the file is locked out as another process is.

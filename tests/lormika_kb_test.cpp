@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <regex>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "base/file_io.h"
 #include "tests/support/chat_fixture.h"
@@ -188,8 +188,9 @@ TEST_F(LormikaKbChatTest, TalksLearnsAndWritesTheLogBlockAtTheEnd) {
   std::istringstream printed(out.str());
   for (std::string line; std::getline(printed, line);)
     if (line != "CPU:     Кстати.") dialogue.push_back(line);
-  EXPECT_EQ(dialogue, (std::vector<std::string>{"USER:     Привет.", "CPU:     Привет! Как дела?",
-                                                "USER:     Я сегодня гулял в парке.", "CPU:     Расскажи ещё."}));
+  EXPECT_EQ(dialogue,
+            (std::vector<std::string>{"USER:     Привет.", "CPU:     Привет! Как дела?",
+                                      "USER:     Я сегодня гулял в парке.", "CPU:     Расскажи ещё."}));
   EXPECT_NE(err.str().find("line 3"), std::string::npos);
 
   const auto words = platform.readLines("Base\\Words.Dat");
@@ -210,7 +211,8 @@ TEST_F(LormikaKbChatTest, LineLongerThanTheInputLineIsSaidUpToItsLimitWithANote)
   std::istringstream printed(out.str());
   std::string said;
   std::getline(printed, said);
-  EXPECT_EQ(std::count_if(said.begin(), said.end(), [](char c) { return c == 'a' || c == 'A'; }), 255) << said;
+  EXPECT_EQ(std::count_if(said.begin(), said.end(), [](char c) { return c == 'a' || c == 'A'; }), 255)
+      << said;
 }
 
 // Regression: the conversation went on after a farewell, with a log block

@@ -93,10 +93,19 @@ TEST(MatchScan, InsultWordsCountWhereTheyBeginAWordAndListsSkipTheirLineZero) {
   static const struct Case {
     const char* phrase;
     bool insult;
-  } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true},
-               {"ТЫ ГАД!", true}, {"Гадость.", false}, {"Дура!", true}, {"Ну и дура", true},
-               {"Процедура, а не дура.", true}, {"Наша команда выиграла.", false},
-               {"Процедуры прошли.", false}, {"Хлебать суп.", false}, {"У корабля парус.", false}};
+  } cases[] = {{"Ты дура.", true},
+               {"Ты ддура.", false},
+               {"Лох.", false},
+               {"Ты лох.", true},
+               {"ТЫ ГАД!", true},
+               {"Гадость.", false},
+               {"Дура!", true},
+               {"Ну и дура", true},
+               {"Процедура, а не дура.", true},
+               {"Наша команда выиграла.", false},
+               {"Процедуры прошли.", false},
+               {"Хлебать суп.", false},
+               {"У корабля парус.", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
     EXPECT_EQ(anyWordBeginsAWord(UpperPhrase(cp(c.phrase)), cenzura), c.insult);

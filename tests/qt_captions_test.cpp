@@ -4,10 +4,7 @@
 // runs these tests twice, on a screen of normal density and with
 // QT_SCALE_FACTOR=2, where fonts and widgets are drawn at twice the size.
 
-#include <cmath>
-#include <optional>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +17,10 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QToolButton>
-#include <gtest/gtest.h>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "chat/chat_program.h"
 #include "config_editor/editor_program.h"
@@ -58,8 +58,8 @@ QSize textSize(const QWidget& widget, const QString& caption) {
 std::optional<Room> roomOf(QWidget& widget) {
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     if (label->text().isEmpty()) return std::nullopt;
-    const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                        -label->margin());
+    const QRect inside =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
       const QRect wrapped = QFontMetrics(label->font())
                                 .boundingRect(QRect(0, 0, inside.width(), 10000),
@@ -97,14 +97,16 @@ std::optional<Room> roomOf(QWidget& widget) {
     option.text = group->title();
     option.subControls = QStyle::SC_GroupBoxLabel;
     // The style makes the title's room to fit its text; it must lie within the box.
-    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    const QRect title =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     return Room{group->title(), title.size(), title.intersected(group->rect()).size()};
   }
   if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     return Room{combo->currentText(), textSize(*combo, combo->currentText()), field.size()};
   }
   return std::nullopt;
@@ -116,8 +118,8 @@ std::vector<std::string> clippedCaptions(QWidget& window) {
   const auto report = [&clipped](const Room& room) {
     if (room.needed.width() <= room.given.width() && room.needed.height() <= room.given.height()) return;
     clipped.push_back(room.text.toStdString() + ": needs " + std::to_string(room.needed.width()) + "x" +
-                      std::to_string(room.needed.height()) + ", has " + std::to_string(room.given.width()) + "x" +
-                      std::to_string(room.given.height()));
+                      std::to_string(room.needed.height()) + ", has " + std::to_string(room.given.width()) +
+                      "x" + std::to_string(room.given.height()));
   };
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->isVisibleTo(&window)) continue;
@@ -126,8 +128,7 @@ std::vector<std::string> clippedCaptions(QWidget& window) {
   if (auto* bar = window.findChild<QMenuBar*>()) {
     for (QAction* entry : bar->actions()) {
       const QRect place = bar->actionGeometry(entry);
-      report(Room{entry->text(), textSize(*bar, entry->text()),
-                  place.intersected(bar->rect()).size()});
+      report(Room{entry->text(), textSize(*bar, entry->text()), place.intersected(bar->rect()).size()});
     }
   }
   return clipped;

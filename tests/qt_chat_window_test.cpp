@@ -1,10 +1,7 @@
 // The chat program's real main window on the offscreen platform: its
 // widgets, typing into the input line, Enter, and the dialogue display.
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFrame>
@@ -19,14 +16,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <gtest/gtest.h>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
 #include "chat/program_files.h"
 #include "tests/support/chat_fixture.h"
-#include "tests/support/test_platform.h"
 #include "tests/support/qt_support.h"
+#include "tests/support/test_platform.h"
 #include "tests/support/text.h"
 #include "tests/support/wave_file.h"
 #include "ui/application.h"
@@ -70,7 +70,8 @@ class QtChatWindowTest : public ::testing::Test {
       QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
   }
   void pressEnter() {
-    QTest::sendKeyEvent(QTest::Click, window()->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, window()->windowHandle(), Qt::Key_Return, QStringLiteral("\r"),
+                        Qt::NoModifier);
   }
   // The status bar's panels as drawn, in order.
   QList<QLabel*> statusPanels() const {
@@ -111,8 +112,9 @@ TEST_F(QtChatWindowTest, MainWindowShowsItsControlsAndMenu) {
   EXPECT_EQ(client->size(), QSize(587, 361));
 
   // The secondary windows exist, hidden.
-  for (ui::Form* secondary : {static_cast<ui::Form*>(&program->Form2), static_cast<ui::Form*>(&program->Form3),
-                              static_cast<ui::Form*>(&program->Form4)}) {
+  for (ui::Form* secondary :
+       {static_cast<ui::Form*>(&program->Form2), static_cast<ui::Form*>(&program->Form3),
+        static_cast<ui::Form*>(&program->Form4)}) {
     ASSERT_NE(platform.windowOf(*secondary), nullptr);
     EXPECT_FALSE(platform.windowOf(*secondary)->isVisible());
   }
@@ -204,7 +206,8 @@ TEST_F(QtChatWindowTest, StatusPanelsShowTheirWholeTextsAndTheLastRunsToTheEdge)
       const QList<QLabel*> panels = statusPanels();
       ASSERT_EQ(panels.size(), 3);
       EXPECT_EQ(panels[c.panel]->text(), QString::fromUtf8(c.text));
-      for (const QLabel* panel : panels) EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+      for (const QLabel* panel : panels)
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
       EXPECT_LE(bar->width() - panels.back()->geometry().right(), 3);
     }
   }

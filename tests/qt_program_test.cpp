@@ -3,10 +3,10 @@
 
 #include "ui/qt/qt_program.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace lormika::ui::qt {
 namespace {
@@ -19,7 +19,8 @@ TEST(QtProgram, QtOwnDialogTextsAreRussianUnderAnyLocale) {
     char name[] = "qt_program_test";
     char* argv[] = {name, nullptr};
     const QtProgram program(argc, argv);
-    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors").toStdString(), "&Основные цвета") << locale;
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors").toStdString(), "&Основные цвета")
+        << locale;
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Отмена") << locale;
   }
 }

@@ -1,10 +1,7 @@
 // The Qt layer over small forms: how model changes reach the widgets and how
 // user input reaches the model, on the offscreen platform.
 
-#include <cstdlib>
-#include <memory>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -24,11 +21,14 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "base/failure.h"
-#include "tests/support/test_platform.h"
 #include "tests/support/qt_support.h"
+#include "tests/support/test_platform.h"
 #include "tests/support/text.h"
 #include "tests/support/throws_message.h"
 #include "tests/support/wave_file.h"
@@ -188,12 +188,18 @@ TEST_F(QtToolkitTest, MessageHookSeesEachKeyPressOnceWithItsVirtualKey) {
     const char16_t* text;
     int virtualKey;
   } cases[] = {
-      {"up", Qt::Key_Up, u"", 38},          {"down", Qt::Key_Down, u"", 40},
-      {"left", Qt::Key_Left, u"", 37},      {"right", Qt::Key_Right, u"", 39},
-      {"return", Qt::Key_Return, u"\r", 13}, {"backspace", Qt::Key_Backspace, u"\b", 8},
-      {"shift", Qt::Key_Shift, u"", 16},    {"home", Qt::Key_Home, u"", 36},
-      {"end", Qt::Key_End, u"", 35},        {"f5", Qt::Key_F5, u"", 116},
-      {"letter", Qt::Key_A, u"a", 65},      {"digit", Qt::Key_7, u"7", 55},
+      {"up", Qt::Key_Up, u"", 38},
+      {"down", Qt::Key_Down, u"", 40},
+      {"left", Qt::Key_Left, u"", 37},
+      {"right", Qt::Key_Right, u"", 39},
+      {"return", Qt::Key_Return, u"\r", 13},
+      {"backspace", Qt::Key_Backspace, u"\b", 8},
+      {"shift", Qt::Key_Shift, u"", 16},
+      {"home", Qt::Key_Home, u"", 36},
+      {"end", Qt::Key_End, u"", 35},
+      {"f5", Qt::Key_F5, u"", 116},
+      {"letter", Qt::Key_A, u"a", 65},
+      {"digit", Qt::Key_7, u"7", 55},
       {"russian letter on the A key", Qt::Key(0x0424), u"ф", 65},
   };
   std::vector<int> seen;
@@ -463,7 +469,8 @@ TEST(FontChooser, OffersTheSizesTheLimitsAllow) {
 
 // Answers the chooser that opens next as a user does: types `typed` over its
 // size, unless empty, and clicks OK.
-std::optional<ui::Font> chooseFontTyping(const ui::Font& initial, const ui::FontLimits& limits, const QString& typed) {
+std::optional<ui::Font> chooseFontTyping(const ui::Font& initial, const ui::FontLimits& limits,
+                                         const QString& typed) {
   QTimer::singleShot(0, [typed] {
     auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (chooser == nullptr) return ADD_FAILURE() << "no chooser open";

@@ -124,7 +124,10 @@ TEST_F(ReplyTest, InsultsAreAnsweredAndCollected) {
   static const struct Case {
     const char* phrase;
     bool insult;
-  } cases[] = {{"Ты дура.", true}, {"Ты ддура.", false}, {"Лох.", false}, {"Ты лох.", true},
+  } cases[] = {{"Ты дура.", true},
+               {"Ты ддура.", false},
+               {"Лох.", false},
+               {"Ты лох.", true},
                {"Наша команда выиграла.", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
@@ -163,13 +166,13 @@ TEST_F(ReplyTest, LengthDrawDecidesWhetherALongPhraseIsMatched) {
 }
 
 TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
-  knowledge({"ПРИВЕТ^Привет!;Здравствуй!;",   // 1
-             "_КАК ДЕЛА^",                    // 2: no answers yet
-             "_КАК ДЕЛА^Хорошо.;",            // 3
-             "__ХОРОШО^Я рад.;",              // 4
-             "_ЧТО НОВОГО^Ничего.;",          // 5
-             "КАК ДЕЛА^Нормально.;",          // 6
-             "ХОРОШО^Ладно.;"});              // 7
+  knowledge({"ПРИВЕТ^Привет!;Здравствуй!;",  // 1
+             "_КАК ДЕЛА^",                   // 2: no answers yet
+             "_КАК ДЕЛА^Хорошо.;",           // 3
+             "__ХОРОШО^Я рад.;",             // 4
+             "_ЧТО НОВОГО^Ничего.;",         // 5
+             "КАК ДЕЛА^Нормально.;",         // 6
+             "ХОРОШО^Ладно.;"});             // 7
   startAndSettle();
   static const struct Step {
     const char* phrase;
@@ -179,7 +182,7 @@ TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
   } steps[] = {
       {"Как дела?", "Нормально.", 1, 6},  // no branch context: main passes
       {"Привет", "Привет!", 1, 1},
-      {"Как дела?", "Хорошо.", 2, 3},   // line 2 has no answers yet
+      {"Как дела?", "Хорошо.", 2, 3},  // line 2 has no answers yet
       {"Хорошо", "Я рад.", 3, 4},
       // No line of depth 3 follows: the block ends at line 6, and the main
       // passes answer the same phrase.
@@ -200,25 +203,19 @@ TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
 }
 
 TEST_F(ReplyTest, WholeKeysWinOverKeyWordsAndFarewellMarkSwitchesTheClosing) {
-  knowledge({"",
-             "БЕЗ ОТВЕТА",
-             "КАК^",
-             "КАК ДЕЛА^По словам.;",
-             "ТВОИ^Целиком.;",
-             "ПОКА^Пока!;@",
-             "ДО СВИДАНИЯ^До встречи!@",
-             "ПУСТО^;;"});
+  knowledge({"", "БЕЗ ОТВЕТА", "КАК^", "КАК ДЕЛА^По словам.;", "ТВОИ^Целиком.;", "ПОКА^Пока!;@",
+             "ДО СВИДАНИЯ^До встречи!@", "ПУСТО^;;"});
   startAndSettle();
   static const struct Case {
     const char* phrase;
     const char* answer;
     bool closing;
   } cases[] = {
-      {"Как твои дела?", "Целиком.", false},     // pass 1 finds line 5 first
+      {"Как твои дела?", "Целиком.", false},  // pass 1 finds line 5 first
       {"Пока", "Пока!", true},
       {"Как у тебя дела?", "По словам.", false},  // pass 2 only
       {"До свидания", "До встречи!", true},       // no ";": the rest, without "@"
-      {"Пусто", "", false},                      // an empty answer is a line too
+      {"Пусто", "", false},                       // an empty answer is a line too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
@@ -307,8 +304,12 @@ TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerWhereTheQuestionStandsWithItsB
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
   EXPECT_TRUE(isRtf("Base\\W1.Dat"));
   EXPECT_EQ(platform.readLines("Base\\W2.Dat"), (Lines{kStatementAnswer}));
-  const Lines learned{"заголовок", "ПОЗНАКОМИМСЯ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Лормика.;Петя.;",
-                      "_А ТЕБЯ^Я же сказала.;", "ДРУГОЕ^Другое.;", "ПЕТЯ.^"};
+  const Lines learned{"заголовок",
+                      "ПОЗНАКОМИМСЯ^Как тебя зовут?;",
+                      "КАК ТЕБЯ ЗОВУТ?^Лормика.;Петя.;",
+                      "_А ТЕБЯ^Я же сказала.;",
+                      "ДРУГОЕ^Другое.;",
+                      "ПЕТЯ.^"};
   EXPECT_EQ(platform.readLines("Base\\Words.Dat"), learned);
   EXPECT_TRUE(isRtf("Base\\Words.Dat"));
   EXPECT_EQ(utf(form().RE2.lines()), learned);
@@ -480,11 +481,11 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
   static const struct Case {
     const char* missing;
     const char* phrase;
-    int draws;  // made before the failing load
+    int draws;                 // made before the failing load
     const char* workingLine0;  // RE2 holds the file loaded last
   } cases[] = {
-      {"Words.Dat", "Петя.", 1, nullptr},      // the length draw
-      {"W2.Dat", "Вася.", 1, "заголовок"},     // the fall-back file
+      {"Words.Dat", "Петя.", 1, nullptr},        // the length draw
+      {"W2.Dat", "Вася.", 1, "заголовок"},       // the fall-back file
       {"W1.Dat", "Коля.", 2, kStatementAnswer},  // learning, after the answer «...?»
   };
   for (const Case& c : cases) {
@@ -539,8 +540,8 @@ TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     platform.scripted().script({kLengthLooked, kFirst});
     say("Петя.");
-    const bool reported = platform.errors.size() == 1 &&
-                          platform.errors[0].message == "Cannot create file Base\\Words.Dat.";
+    const bool reported =
+        platform.errors.size() == 1 && platform.errors[0].message == "Cannot create file Base\\Words.Dat.";
     const bool pointerBack = app().cursor() == ui::Cursor::Default;
     ::_exit(reported && lastLine() == "Петя." && pointerBack ? 0 : 1);
   }
@@ -574,8 +575,8 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
 
   sayWith("Спроси", {kLengthLooked, kFirst, kRemark});
   platform.advance(5000);
-  EXPECT_EQ(display(), (Lines{"Спроси.", "Как тебя зовут?", "Петя.", kStatementAnswer, "Спроси.",
-                              "Как тебя зовут?"}));
+  EXPECT_EQ(display(),
+            (Lines{"Спроси.", "Как тебя зовут?", "Петя.", kStatementAnswer, "Спроси.", "Как тебя зовут?"}));
   EXPECT_EQ(platform.errors.size(), 1u);
 
   // Once the file can be read, remarks come again, and a later failure is

@@ -279,8 +279,7 @@ TEST(Rtf, CharacterEscapes) {
       {"fallback of a surrogate pair", "\\uc1\\u-10179*\\u-8704?x", "*x"},
       {"no fallback for a character outside the code page", "\\uc0\\u8209x", "?x"},
       {"control symbols", "\\\\\\{\\}\\~\\-\\_", "\\{}\u00A0-"},
-      {"named characters", "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote",
-       "—–•‘’“”"},
+      {"named characters", "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote", "—–•‘’“”"},
       {"delimiting space is not text", "\\b  x\\b0\\tab y", " x\ty"},
       {"literal line breaks are not text", "a\r\nb\rc\nd", "abcd"},
       {"unknown destination", "a{\\*\\unknowndest b}c", "ac"},
@@ -336,14 +335,15 @@ TEST(Rtf, MalformedInputEndsQuietly) {
     Lines lines;
   } cases[] = {
       {"deep nesting", "{\\rtf1 " + std::string(100000, '{') + "deep", {"deep"}},
-      {"deep nesting closed", "{\\rtf1 " + std::string(100000, '{') + "x" +
-                                  std::string(100001, '}') + "after",
+      {"deep nesting closed",
+       "{\\rtf1 " + std::string(100000, '{') + "x" + std::string(100001, '}') + "after",
        {"x"}},
-      {"deeply nested destinations", "{\\rtf1 a" + std::string(50000, '{') + "\\*" +
-                                         std::string(50000, '}') + "b}",
+      {"deeply nested destinations",
+       "{\\rtf1 a" + std::string(50000, '{') + "\\*" + std::string(50000, '}') + "b}",
        {"ab"}},
-      {"deep nesting between paragraphs", "{\\rtf1 a\\par " + std::string(1'000'000, '{') + "b\\par c" +
-                                              std::string(1'000'000, '}') + "d\\par e}",
+      {"deep nesting between paragraphs",
+       "{\\rtf1 a\\par " + std::string(1'000'000, '{') + "b\\par c" + std::string(1'000'000, '}') +
+           "d\\par e}",
        {"a", "b", "cd", "e"}},
       {"huge binary size", "{\\rtf1 a\\bin99999999999999 xyz}", {"a"}},
       {"negative binary size", "{\\rtf1 a\\bin-5 xyz}", {"axyz"}},

@@ -1,9 +1,10 @@
+#include "ui/speech_output.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/test_platform.h"
 #include "tests/support/text.h"
 #include "ui/application.h"
-#include "ui/speech_output.h"
 
 namespace lormika::test {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 using State = ui::SpeechOutput::State;
 
 struct Window : ui::Form {
-  explicit Window(ui::Application& application) : Form(application, "Window", "caption"), voice(*this, "voice") {
+  explicit Window(ui::Application& application)
+      : Form(application, "Window", "caption"), voice(*this, "voice") {
     voice.onStateChange = [this] { states.push_back(voice.state()); };
   }
   ui::SpeechOutput voice;
@@ -20,7 +22,9 @@ struct Window : ui::Form {
 
 class SpeechOutputTest : public ::testing::Test {
  protected:
-  void say(std::string_view utf8) { application.handleEvent([&] { window.voice.say(cp(utf8)); }); }
+  void say(std::string_view utf8) {
+    application.handleEvent([&] { window.voice.say(cp(utf8)); });
+  }
   void prepare() {
     application.handleEvent([&] { window.voice.prepare(); });
   }
@@ -64,7 +68,8 @@ TEST_F(SpeechOutputTest, AVoiceThatFailsOrNeverAnswersIsGivenUp) {
     std::int64_t wait;
     State state;
   } cases[] = {
-      {"a voice that reports it is missing", [](TestPlatform& p) { p.reportVoiceMissing(); }, 0, State::NoVoice},
+      {"a voice that reports it is missing", [](TestPlatform& p) { p.reportVoiceMissing(); }, 0,
+       State::NoVoice},
       {"one ready in time", [](TestPlatform& p) { p.reportVoiceReady(); }, 60'000, State::Ready},
       {"one that is never ready", [](TestPlatform&) {}, ui::SpeechOutput::kReadyAllowance, State::Stuck},
       {"one that fails once ready",

@@ -63,7 +63,9 @@ TEST(FindCompletion, FindsTheFirstEntryFromTheStartThatBeginsWithTheWord) {
 // The four-entry dictionary: 0 «привет», 1 «Привычка», 2 «привязать», 3 «мир».
 class SpeedWordTest : public ChatFixture {
  protected:
-  void SetUp() override { platform.writeLines("Base\\dictionary.dat", {"привет", "Привычка", "привязать", "мир"}); }
+  void SetUp() override {
+    platform.writeLines("Base\\dictionary.dat", {"привет", "Привычка", "привязать", "мир"});
+  }
 
   void switchOn() {
     startAndSettle();
@@ -98,8 +100,12 @@ TEST_F(SpeedWordTest, KeysStepThroughTheEntriesThatBeginWithTheWord) {
       {"Up from the third searches from the second", "при", {ui::kVkDown, ui::kVkUp}, "Привычка", 1, "вычка"},
       {"Up from the first searches from the second", "при", {ui::kVkUp}, "Привычка", 1, "вычка"},
       {"Down from the second passes the end", "при", {ui::kVkUp, ui::kVkDown}, "[NONE]", -1, ""},
-      {"Down with nothing offered searches from the second", "при", {ui::kVkUp, ui::kVkDown, ui::kVkDown},
-       "Привычка", 1, "вычка"},
+      {"Down with nothing offered searches from the second",
+       "при",
+       {ui::kVkUp, ui::kVkDown, ui::kVkDown},
+       "Привычка",
+       1,
+       "вычка"},
       {"any other key searches one on", "при", {kShift}, "Привычка", 1, "вычка"},
       {"Down at the last entry stays there", "мир", {ui::kVkDown}, "[NONE]", -1, ""},
       {"word after the last space, any case", "Как ПРИВ", {}, "привет", 0, "ет"},
@@ -132,7 +138,10 @@ TEST_F(SpeedWordTest, KeysStepWhateverConfigIniHolds) {
          lines[5] = "Colour main background=silver";
          p.writeLines("Config.ini", lines);
        }},
-      {"too short", [](TestPlatform& p) { p.writeLines("Config.ini", {"[Effects]", "Visual effect=No"}); }},
+      {"too short",
+       [](TestPlatform& p) {
+         p.writeLines("Config.ini", {"[Effects]", "Visual effect=No"});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

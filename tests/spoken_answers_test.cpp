@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "base/file_io.h"
 #include "tests/support/chat_fixture.h"
@@ -145,9 +145,10 @@ TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {
   } cases[] = {
       {"no voice on this platform", Voice::None, "&Озвучивать ответы (нет русского голоса)",
        "speech-dispatcher-espeak-ng"},
-      {"the engine finds no Russian voice", Voice::ReportedMissing, "&Озвучивать ответы (нет русского голоса)",
-       "speech-dispatcher-espeak-ng"},
-      {"a line that never ends", Voice::NeverEndsALine, "&Озвучивать ответы (голос не слышен)", "звуковой сервер"},
+      {"the engine finds no Russian voice", Voice::ReportedMissing,
+       "&Озвучивать ответы (нет русского голоса)", "speech-dispatcher-espeak-ng"},
+      {"a line that never ends", Voice::NeverEndsALine, "&Озвучивать ответы (голос не слышен)",
+       "звуковой сервер"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,7 +165,8 @@ TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {
     EXPECT_FALSE(form().SpeakAloud.checked());
     EXPECT_FALSE(form().SpeakAloud.enabled());
     EXPECT_EQ(utf(form().SpeakAloud.caption()), c.caption);
-    EXPECT_NE(utf(form().SpeakAloud.hint()).find(c.hintHolds), std::string::npos) << utf(form().SpeakAloud.hint());
+    EXPECT_NE(utf(form().SpeakAloud.hint()).find(c.hintHolds), std::string::npos)
+        << utf(form().SpeakAloud.hint());
     // The user's choice stays: the next start tries again.
     EXPECT_EQ(serviceFile(), "Speak answers=Yes\r\n");
     EXPECT_TRUE(platform.errors.empty());

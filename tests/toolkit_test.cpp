@@ -1,3 +1,6 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -5,9 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "base/failure.h"
 #include "tests/support/test_platform.h"
@@ -76,8 +76,8 @@ TEST_F(ToolkitTest, OnlyAReadableWaveFileOpens) {
       {"name in another case", [](TestPlatform& p) { p.writeBytes("Sound\\PLAYER.WAV", waveFile()); }, true},
       {"missing", [](TestPlatform&) {}, false},
       {"RIFF alone", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "RIFF"); }, false},
-      {"another RIFF file", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "RIFF\4\0\0\0AVI LIST"); },
-       false},
+      {"another RIFF file",
+       [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "RIFF\4\0\0\0AVI LIST"); }, false},
       {"text", [](TestPlatform& p) { p.writeBytes("Sound\\Player.wav", "not a sound at all"); }, false},
       {"folder", [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Sound/Player.wav"); },
        false},
@@ -124,8 +124,9 @@ TEST_F(ToolkitTest, SpinEditReadsANonNumberAsOneAndClampsOnLeaving) {
     int value;
     const char* afterLeaving;
   } cases[] = {
-      {"number", "5", 5, "5"},         {"not a number", "abc", 1, "1"}, {"empty", "", 1, "1"},
-      {"above", "40000", 40000, "36000"}, {"below", "0", 0, "1"},        {"negative", "-3", -3, "1"},
+      {"number", "5", 5, "5"}, {"not a number", "abc", 1, "1"},
+      {"empty", "", 1, "1"},   {"above", "40000", 40000, "36000"},
+      {"below", "0", 0, "1"},  {"negative", "-3", -3, "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +149,7 @@ TEST_F(ToolkitTest, UserEditKeepsToTheLimitAndTheCodePage) {
     std::string before;  // written by the program
     std::string typed;   // UTF-8
     ui::UserEdit outcome;
-    std::string after;   // UTF-8
+    std::string after;  // UTF-8
   } cases[] = {
       {"up to the limit", "", repeated("в", 255), ui::UserEdit::Taken, repeated("в", 255)},
       {"one past it is cut to the limit", "", repeated("в", 256), ui::UserEdit::Cut, repeated("в", 255)},
@@ -156,10 +157,10 @@ TEST_F(ToolkitTest, UserEditKeepsToTheLimitAndTheCodePage) {
        "да" + repeated("x", 253)},
       {"a character Windows-1251 lacks", "да", "да中", ui::UserEdit::Refused, "да"},
       {"not UTF-8", "да", "да\xFF", ui::UserEdit::Refused, "да"},
-      {"the program wrote more: typing adds nothing", repeated("a", 300), repeated("a", 301), ui::UserEdit::Cut,
-       repeated("a", 300)},
-      {"the program wrote more: deleting shrinks it", repeated("a", 300), repeated("a", 299), ui::UserEdit::Taken,
-       repeated("a", 299)},
+      {"the program wrote more: typing adds nothing", repeated("a", 300), repeated("a", 301),
+       ui::UserEdit::Cut, repeated("a", 300)},
+      {"the program wrote more: deleting shrinks it", repeated("a", 300), repeated("a", 299),
+       ui::UserEdit::Taken, repeated("a", 299)},
   };
   window.field.setMaxLength(255);
   for (const Case& c : cases) {
@@ -335,22 +336,30 @@ TEST_F(ToolkitTest, KeyGoesToTheHookThenAnEnabledShortcutThenEnterToAnEnabledDef
     bool taken;
   } cases[] = {
       {"Enter clicks the default button", nullptr, enter, "hook ok ", true},
-      {"Enter with Shift clicks it too", nullptr, {.virtualKey = ui::kVkReturn, .shift = true}, "hook ok ", true},
-      {"Enter while the default button is disabled", [](KeyWindow& w) { w.ok.setEnabled(false); }, enter, "hook ",
+      {"Enter with Shift clicks it too",
+       nullptr,
+       {.virtualKey = ui::kVkReturn, .shift = true},
+       "hook ok ",
        true},
-      {"Enter while the default button is hidden", [](KeyWindow& w) { w.ok.setVisible(false); }, enter, "hook ",
-       true},
+      {"Enter while the default button is disabled", [](KeyWindow& w) { w.ok.setEnabled(false); }, enter,
+       "hook ", true},
+      {"Enter while the default button is hidden", [](KeyWindow& w) { w.ok.setVisible(false); }, enter,
+       "hook ", true},
       {"F5 runs the separator that carries it", nullptr, f5, "hook F5 ", true},
       {"Ctrl+Z", nullptr, {.virtualKey = 'Z', .control = true}, "hook undo ", true},
-      {"the shortcut of a disabled item goes on to the control", [](KeyWindow& w) { w.N2.setEnabled(false); }, f5,
-       "hook ", false},
-      {"Ctrl+Shift+Z is no shortcut", nullptr, {.virtualKey = 'Z', .shift = true, .control = true}, "hook ", false},
+      {"the shortcut of a disabled item goes on to the control", [](KeyWindow& w) { w.N2.setEnabled(false); },
+       f5, "hook ", false},
+      {"Ctrl+Shift+Z is no shortcut",
+       nullptr,
+       {.virtualKey = 'Z', .shift = true, .control = true},
+       "hook ",
+       false},
       {"Shift+F5 is no shortcut", nullptr, {.virtualKey = ui::kVkF5, .shift = true}, "hook ", false},
-      {"a hook that takes the key keeps it from the menu", [](KeyWindow& w) { w.hookConsumes = true; }, f5, "hook ",
-       true},
+      {"a hook that takes the key keeps it from the menu", [](KeyWindow& w) { w.hookConsumes = true; }, f5,
+       "hook ", true},
       {"and from the default button", [](KeyWindow& w) { w.hookConsumes = true; }, enter, "hook ", true},
-      {"a disabled window takes every key and runs nothing", [](KeyWindow& w) { w.setEnabled(false); }, enter, "",
-       true},
+      {"a disabled window takes every key and runs nothing", [](KeyWindow& w) { w.setEnabled(false); }, enter,
+       "", true},
       {"other keys go on to the control", nullptr, {ui::kVkDown}, "hook ", false},
   };
   for (const Case& c : cases) {

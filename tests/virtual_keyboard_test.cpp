@@ -143,7 +143,8 @@ TEST_F(VirtualKeyboardTest, F5CompletesTheWordTypedLastOrDoesNothing) {
     ASSERT_EQ(utf(form().SpeedWordCompletion), "ет");
     if (c.speedWordOff) choose(form().N24);
     choose(form().N22);
-    for (const char* name : c.keys) click(std::string_view(name) == "SB23" ? keyboard().SB23 : keyboard().key(name));
+    for (const char* name : c.keys)
+      click(std::string_view(name) == "SB23" ? keyboard().SB23 : keyboard().key(name));
     if (c.lookUpRuns) platform.advance(15);
     choose(keyboard().N3);
     EXPECT_EQ(input(), c.completed);

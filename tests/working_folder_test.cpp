@@ -20,8 +20,8 @@ class WorkingFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // "日本.dat" has no Windows-1251 spelling: every listing of Base meets it.
-    for (const char* file : {"Base/Words.Dat", "Base/Ответы.txt", "Base/Пары/a.dat",
-                             "Base/Пары/A.dat", "Base/日本.dat", "Sound/KeyBoard.wav"}) {
+    for (const char* file : {"Base/Words.Dat", "Base/Ответы.txt", "Base/Пары/a.dat", "Base/Пары/A.dat",
+                             "Base/日本.dat", "Sound/KeyBoard.wav"}) {
       fs::create_directories((root_ / file).parent_path());
       std::ofstream(root_ / file) << file;
     }

@@ -103,8 +103,9 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines)
     }
     const int depth = static_cast<int>(chat::branchDepth(line));
     if (depth > previousDepth + 1)
-      problems.push_back({index, "branch line of depth " + std::to_string(depth) + " follows a line of depth " +
-                                     (previousDepth < 0 ? std::string("none") : std::to_string(previousDepth))});
+      problems.push_back(
+          {index, "branch line of depth " + std::to_string(depth) + " follows a line of depth " +
+                      (previousDepth < 0 ? std::string("none") : std::to_string(previousDepth))});
     previousDepth = depth;
 
     const auto key = depth == 0 ? chat::mainKey(line) : chat::branchKey(line, static_cast<size_t>(depth));
@@ -119,12 +120,14 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines)
       problems.push_back({index, "reserved character in the key " + quoted(key->text)});
     const bool universal = key->hasAnswers && chat::occursInNearlyEveryPhrase(key->text);
     if (universal)
-      problems.push_back({index, "key " + quoted(key->text) +
-                                     " occurs in nearly every phrase: it takes the replies meant for other lines"});
+      problems.push_back(
+          {index, "key " + quoted(key->text) +
+                      " occurs in nearly every phrase: it takes the replies meant for other lines"});
     const auto question = checkAnswers(index, line.substr(key->caret + 1), depth == 0, problems);
     if (question && depth == 0 && chat::hasFarewellMark(line))
       problems.push_back(
-          {index, "answer " + quoted(*question) + " asks the user, but the line says goodbye: no reply can follow",
+          {index,
+           "answer " + quoted(*question) + " asks the user, but the line says goodbye: no reply can follow",
            Severity::Warning});
     else if (question && !followUps[static_cast<size_t>(index)])
       problems.push_back({index,

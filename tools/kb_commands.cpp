@@ -8,8 +8,8 @@
 #include "base/failure.h"
 #include "base/line_buffer.h"
 #include "chat/knowledge.h"
-#include "fast/engines.h"
 #include "chat/program_files.h"
+#include "fast/engines.h"
 #include "tools/kb_check.h"
 
 namespace lormika::tools {

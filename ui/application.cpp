@@ -7,7 +7,8 @@
 
 namespace lormika::ui {
 
-Application::Application(Platform& platform, std::string title) : platform_(platform), title_(std::move(title)) {}
+Application::Application(Platform& platform, std::string title)
+    : platform_(platform), title_(std::move(title)) {}
 
 void Application::handleEvent(const std::function<void()>& event) {
   if (!event) return;

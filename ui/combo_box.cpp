@@ -6,7 +6,8 @@
 
 namespace lormika::ui {
 
-ComboBox::ComboBox(Form& owner, std::string name, Control* parent, std::vector<std::string> items, std::string text)
+ComboBox::ComboBox(Form& owner, std::string name, Control* parent, std::vector<std::string> items,
+                   std::string text)
     : Control(owner, std::move(name), parent), items_(std::move(items)), text_(std::move(text)) {}
 
 void ComboBox::setText(std::string text) {

@@ -56,7 +56,9 @@ void SpinEdit::setText(std::string text) {
   run(onChange);
 }
 
-std::optional<std::string> SpinEdit::fitUserText(std::string_view utf8) const { return tryUtf8ToCp1251(utf8); }
+std::optional<std::string> SpinEdit::fitUserText(std::string_view utf8) const {
+  return tryUtf8ToCp1251(utf8);
+}
 
 UserEdit SpinEdit::userEdit(std::string_view utf8) {
   if (!enabled()) return UserEdit::Refused;

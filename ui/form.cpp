@@ -49,7 +49,8 @@ void Form::setBounds(const Rect& bounds) {
 }
 
 void Form::setClientSize(int width, int height) {
-  setBounds({bounds_.left, bounds_.top, width + frame_.left + frame_.right, height + frame_.top + frame_.bottom});
+  setBounds(
+      {bounds_.left, bounds_.top, width + frame_.left + frame_.right, height + frame_.top + frame_.bottom});
 }
 
 void Form::centre() { centreIn(application_.platform().workArea()); }

@@ -7,8 +7,6 @@
 //
 // Usage: convert_text INPUT OUTPUT
 
-#include "base/cp1251.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/cp1251.h"
 
 namespace {
 

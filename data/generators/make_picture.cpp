@@ -123,19 +123,21 @@ class Canvas {
     file.push_back('M');
     put(54 + imageBytes, 4);
     put(0, 4);
-    put(54, 4);          // offset of the pixels
-    put(40, 4);          // information header size
+    put(54, 4);  // offset of the pixels
+    put(40, 4);  // information header size
     put(kWidth, 4);
-    put(kHeight, 4);     // positive: rows run bottom-up
-    put(1, 2);           // planes
-    put(24, 2);          // bits per pixel
-    put(0, 4);           // no compression
+    put(kHeight, 4);  // positive: rows run bottom-up
+    put(1, 2);        // planes
+    put(24, 2);       // bits per pixel
+    put(0, 4);        // no compression
     put(imageBytes, 4);
-    put(2835, 4);        // 72 dots per inch, both ways
+    put(2835, 4);  // 72 dots per inch, both ways
     put(2835, 4);
     put(0, 4);
     put(0, 4);
-    auto channel = [](double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); };
+    auto channel = [](double value) {
+      return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+    };
     for (int y = kHeight - 1; y >= 0; --y) {
       for (int x = 0; x < kWidth; ++x) {
         const Colour& c = pixels_[y * kWidth + x];
@@ -192,7 +194,8 @@ void drawSparkle(Canvas& canvas, Point centre, double size) {
       const double ax = std::abs(d.x) / size;
       const double ay = std::abs(d.y) / size;
       const double core = std::exp(-(ax * ax + ay * ay) * 4.0);
-      const double rays = std::exp(-ay * ay * 60.0) * std::exp(-ax * 2.5) + std::exp(-ax * ax * 60.0) * std::exp(-ay * 2.5);
+      const double rays =
+          std::exp(-ay * ay * 60.0) * std::exp(-ax * 2.5) + std::exp(-ax * ax * 60.0) * std::exp(-ay * 2.5);
       canvas.blend(x, y, light, std::min(1.0, core + 0.8 * rays));
     }
   }
@@ -266,13 +269,13 @@ int main(int argc, char** argv) {
   drawSparkle(canvas, {76, 112}, 4);
   drawSparkle(canvas, {166, 6}, 5);
 
-  const Bubble speech{{9, 12}, {169, 78}, 14, {30, 70}, {56, 70}, {20, 98},
+  const Bubble speech{{9, 12},         {169, 78},       14,           {30, 70}, {56, 70}, {20, 98},
                       {255, 255, 255}, {226, 236, 250}, {28, 46, 104}};
   drawBubble(canvas, speech);
   const int nameWidth = 7 * 5 * kGlyphScale + 6 * kGlyphGap;
   drawName(canvas, (kWidth - nameWidth) / 2, 45 - 7 * kGlyphScale / 2);
 
-  const Bubble answer{{94, 90}, {164, 124}, 13, {134, 118}, {152, 118}, {168, 136},
+  const Bubble answer{{94, 90},        {164, 124},      13,           {134, 118}, {152, 118}, {168, 136},
                       {255, 244, 196}, {250, 222, 150}, {110, 80, 30}};
   drawBubble(canvas, answer);
   drawDots(canvas, {115, 107}, 14, 3.6);

@@ -48,13 +48,13 @@ double noteEnvelope(double t, double duration, double attack, double decay) {
 }
 
 struct Partial {
-  double ratio;      // of the fundamental
-  double amplitude;  // relative to the fundamental
-  double decayScale; // higher partials of a bell die sooner
+  double ratio;       // of the fundamental
+  double amplitude;   // relative to the fundamental
+  double decayScale;  // higher partials of a bell die sooner
 };
 
-void addNote(Samples& samples, double start, double duration, double frequency, double level,
-             double attack, double decay, const std::vector<Partial>& partials) {
+void addNote(Samples& samples, double start, double duration, double frequency, double level, double attack,
+             double decay, const std::vector<Partial>& partials) {
   const int first = sampleCount(start);
   const int length = sampleCount(duration);
   ensureLength(samples, first + length);
@@ -63,7 +63,8 @@ void addNote(Samples& samples, double start, double duration, double frequency, 
     double value = 0.0;
     for (const auto& partial : partials) {
       const double envelope = noteEnvelope(t, duration, attack, decay * partial.decayScale);
-      value += partial.amplitude * envelope * std::sin(2.0 * std::numbers::pi * frequency * partial.ratio * t);
+      value +=
+          partial.amplitude * envelope * std::sin(2.0 * std::numbers::pi * frequency * partial.ratio * t);
     }
     samples[first + i] += level * value;
   }
@@ -100,7 +101,7 @@ void addClick(Samples& samples, double duration) {
     muffled += 0.25 * (noise - muffled);
     const double envelope = smoothStep(t / 0.0008) * smoothStep((duration - t) / 0.008);
     const double tock = std::exp(-t / 0.006) * (std::sin(2.0 * std::numbers::pi * 1300.0 * t) +
-                                               0.5 * std::sin(2.0 * std::numbers::pi * 650.0 * t));
+                                                0.5 * std::sin(2.0 * std::numbers::pi * 650.0 * t));
     samples[i] += envelope * (0.6 * tock + 0.5 * std::exp(-t / 0.003) * muffled);
   }
 }
@@ -130,9 +131,9 @@ bool writeWave(const std::filesystem::path& path, const std::vector<std::int16_t
   out.write("RIFF", 4);
   putLittleEndian(out, 36 + dataBytes, 4);
   out.write("WAVEfmt ", 8);
-  putLittleEndian(out, 16, 4);               // format chunk size
-  putLittleEndian(out, 1, 2);                // PCM
-  putLittleEndian(out, 1, 2);                // mono
+  putLittleEndian(out, 16, 4);  // format chunk size
+  putLittleEndian(out, 1, 2);   // PCM
+  putLittleEndian(out, 1, 2);   // mono
   putLittleEndian(out, kSampleRate, 4);
   putLittleEndian(out, kSampleRate * 2, 4);  // bytes per second
   putLittleEndian(out, 2, 2);                // bytes per frame
@@ -169,8 +170,7 @@ Samples layoutSwitch() {
 
 // The opening of the window: a rising C major chime.
 Samples intro() {
-  const std::vector<Partial> chime = {
-      {1.0, 1.0, 1.0}, {2.0, 0.3, 0.5}, {3.0, 0.1, 0.35}, {4.2, 0.05, 0.25}};
+  const std::vector<Partial> chime = {{1.0, 1.0, 1.0}, {2.0, 0.3, 0.5}, {3.0, 0.1, 0.35}, {4.2, 0.05, 0.25}};
   Samples samples;
   addNote(samples, 0.0, 0.32, 523.25, 1.0, 0.005, 0.14, chime);
   addNote(samples, 0.12, 0.32, 659.26, 0.95, 0.005, 0.14, chime);
@@ -181,8 +181,7 @@ Samples intro() {
 // The program speaks: a soft "ding-dong" a major third down, with the
 // slightly inharmonic overtones of a small bell.
 Samples programSpeaks() {
-  const std::vector<Partial> bell = {
-      {1.0, 1.0, 1.0}, {2.0, 0.35, 0.55}, {2.76, 0.18, 0.4}, {5.4, 0.06, 0.2}};
+  const std::vector<Partial> bell = {{1.0, 1.0, 1.0}, {2.0, 0.35, 0.55}, {2.76, 0.18, 0.4}, {5.4, 0.06, 0.2}};
   Samples samples;
   addNote(samples, 0.0, 0.3, 880.0, 0.9, 0.004, 0.13, bell);
   addNote(samples, 0.15, 0.36, 698.46, 1.0, 0.004, 0.16, bell);
@@ -211,8 +210,8 @@ int main(int argc, char** argv) {
     Samples (*make)();
     double peak;
   } sounds[] = {
-      {"KeyBoard.wav", keyClick, 0.22},  {"Button3.wav", phraseSent, 0.32},
-      {"Button2.wav", layoutSwitch, 0.3}, {"Button1.wav", intro, 0.38},
+      {"KeyBoard.wav", keyClick, 0.22},      {"Button3.wav", phraseSent, 0.32},
+      {"Button2.wav", layoutSwitch, 0.3},    {"Button1.wav", intro, 0.38},
       {"CpuSound.wav", programSpeaks, 0.34}, {"Close.wav", closing, 0.34},
   };
   for (const auto& sound : sounds) {

@@ -1,9 +1,9 @@
 // Built by the tests, not linked: with OUTSIDE_CODE_PAGE or NOT_UTF8 the
 // literal below must stop the build, with neither it must build.
 
-#include <string_view>
-
 #include "base/cp1251_literal.h"
+
+#include <string_view>
 
 using lormika::operator""_cp1251;
 

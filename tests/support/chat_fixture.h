@@ -6,12 +6,12 @@
 // box's picture.
 // A test changes or adds files first, then calls start().
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "chat/about_box.h"
 #include "chat/chat_program.h"

@@ -1,12 +1,12 @@
 #include "tests/support/chat_process.h"
 
-#include <csignal>
-#include <stdexcept>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
 
 namespace lormika::test {
 

@@ -8,14 +8,14 @@
 // Nothing here measures time. A read gives up only when the child has
 // printed nothing for a long while (kSilenceLimitMs), which means it hangs.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace lormika::test {
 

@@ -1,9 +1,9 @@
 #include "tests/support/qt_support.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <QApplication>
-#include <gtest/gtest.h>
+#include <memory>
 
 namespace lormika::test {
 

@@ -93,7 +93,9 @@ void CheckBoxPeer::applyChecked() {
 }
 
 RadioButtonPeer::RadioButtonPeer(RadioButton& radio, QWidget* parent)
-    : ControlPeer(radio, {std::nullopt, QPalette::WindowText}), radio_(radio), widget_(new QRadioButton(parent)) {
+    : ControlPeer(radio, {std::nullopt, QPalette::WindowText}),
+      radio_(radio),
+      widget_(new QRadioButton(parent)) {
   // The model unchecks the other buttons of the group.
   widget_->setAutoExclusive(false);
   widget_->setStyle(markSpacingStyle());

@@ -64,7 +64,8 @@ void ControlPeer::applyVisible() {
 }
 
 void ControlPeer::applyEnabled() {
-  if (control_.enabled() == widget_->testAttribute(Qt::WA_ForceDisabled)) widget_->setEnabled(control_.enabled());
+  if (control_.enabled() == widget_->testAttribute(Qt::WA_ForceDisabled))
+    widget_->setEnabled(control_.enabled());
 }
 
 void ControlPeer::applyHint() {
@@ -78,7 +79,8 @@ void ControlPeer::applyCursor() {
     return;
   }
   const Qt::CursorShape shape = toCursorShape(control_.cursor());
-  if (!widget_->testAttribute(Qt::WA_SetCursor) || widget_->cursor().shape() != shape) widget_->setCursor(shape);
+  if (!widget_->testAttribute(Qt::WA_SetCursor) || widget_->cursor().shape() != shape)
+    widget_->setCursor(shape);
 }
 
 void ControlPeer::applyColor(std::optional<QPalette::ColorRole> role, Color color, bool allGroups) {

@@ -6,11 +6,10 @@
 // A peer is a QObject so that its connections end with it: peers die before
 // their widgets, and a widget being torn down must not reach the model.
 
-#include <optional>
-
 #include <QObject>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
 
 #include "ui/application.h"
 #include "ui/component.h"

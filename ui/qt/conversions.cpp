@@ -31,7 +31,8 @@ QFont toQFont(const Font& font) {
   // its substitute is set narrower, about as wide as the original, so that
   // captions still fit the controls laid out for it.
   const QFontInfo substitute(result);
-  if (substitute.family() != result.family() && !substitute.fixedPitch()) result.setStretch(QFont::SemiCondensed);
+  if (substitute.family() != result.family() && !substitute.fixedPitch())
+    result.setStretch(QFont::SemiCondensed);
   return result;
 }
 

@@ -4,15 +4,14 @@
 // lacks is drawn in a narrower substitute), rectangles and mouse pointer
 // shapes.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "ui/types.h"
 

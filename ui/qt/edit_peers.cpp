@@ -1,12 +1,11 @@
 #include "ui/qt/edit_peers.h"
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
 #include <QValidator>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "ui/qt/conversions.h"
 

@@ -1,7 +1,5 @@
 #include "ui/qt/font_chooser.h"
 
-#include <algorithm>
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt/conversions.h"
 #include "ui/qt/window_placement.h"
@@ -30,8 +29,10 @@ struct StyleChoice {
   bool bold;
   bool italic;
 };
-constexpr StyleChoice kStyles[] = {
-    {u"Обычный", false, false}, {u"Полужирный", true, false}, {u"Курсив", false, true}, {u"Полужирный курсив", true, true}};
+constexpr StyleChoice kStyles[] = {{u"Обычный", false, false},
+                                   {u"Полужирный", true, false},
+                                   {u"Курсив", false, true},
+                                   {u"Полужирный курсив", true, true}};
 
 class FontChooser : public QDialog {
  public:

@@ -4,10 +4,9 @@
 // from a list. It offers no colour, underline or strike-out; those of the
 // initial font are kept.
 
+#include <QWidget>
 #include <optional>
 #include <vector>
-
-#include <QWidget>
 
 #include "ui/choosers.h"
 #include "ui/types.h"

@@ -1,15 +1,14 @@
 #include "ui/qt/form_peer.h"
 
-#include <algorithm>
-#include <functional>
-#include <map>
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <map>
 
 #include "ui/application.h"
 #include "ui/button.h"
@@ -140,7 +139,8 @@ Rect FormPeer::maximizedBounds() const {
   const Frame& frame = form_.frame();
   const int clientWidth = area.width() - decoration.width();
   const int clientHeight = area.height() - decoration.height() - menuHeight_;
-  return {area.left(), area.top(), clientWidth + frame.left + frame.right, clientHeight + frame.top + frame.bottom};
+  return {area.left(), area.top(), clientWidth + frame.left + frame.right,
+          clientHeight + frame.top + frame.bottom};
 }
 
 void FormPeer::buildComponents() {
@@ -223,7 +223,8 @@ void FormPeer::applyGeometry() {
   placeWindow();
   if (menuBar_ != nullptr && menuBar_->geometry() != QRect(0, 0, size.width(), menuHeight_))
     menuBar_->setGeometry(0, 0, size.width(), menuHeight_);
-  if (client_->geometry() != QRect(QPoint(0, menuHeight_), client)) client_->setGeometry(QRect(QPoint(0, menuHeight_), client));
+  if (client_->geometry() != QRect(QPoint(0, menuHeight_), client))
+    client_->setGeometry(QRect(QPoint(0, menuHeight_), client));
 }
 
 QPoint FormPeer::frameOffset() const {

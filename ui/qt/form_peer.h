@@ -14,16 +14,15 @@
 //    waits for a secondary one does; Qt's disabling would grey every
 //    control, and grey text vanishes on the windows' silver.
 
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QWidget>
 #include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <QMargins>
-#include <QObject>
-#include <QPoint>
-#include <QWidget>
 
 #include "ui/form.h"
 #include "ui/peer.h"

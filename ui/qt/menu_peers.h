@@ -4,12 +4,11 @@
 // Shortcut keys are shown but are not Qt shortcuts: the form takes them
 // itself, after the message hook has seen the key (Form::keyBeforeControl).
 
-#include <memory>
-#include <vector>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
+#include <vector>
 
 #include "ui/menu_item.h"
 #include "ui/peer.h"
@@ -20,7 +19,8 @@ class MenuItemPeer : public QObject, public Peer {
  public:
   // Adds the item to `menu`, or to `bar` for a top-level entry, and its
   // sub-items below it; their peers go to `peers`.
-  static void build(MenuItem& item, QMenuBar* bar, QMenu* menu, std::vector<std::unique_ptr<MenuItemPeer>>& peers);
+  static void build(MenuItem& item, QMenuBar* bar, QMenu* menu,
+                    std::vector<std::unique_ptr<MenuItemPeer>>& peers);
 
   void changed(Change what) override;
 

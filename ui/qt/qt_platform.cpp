@@ -1,8 +1,6 @@
 #include "ui/qt/qt_platform.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,7 +8,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <xcb/xcb.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "ui/application.h"
 #include "ui/qt/conversions.h"
@@ -137,7 +137,8 @@ std::optional<Font> QtPlatform::chooseFont(const Font& initial, const FontLimits
 }
 
 void QtPlatform::showError(const std::string& title, const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, toQString(title), toQString(message), QMessageBox::Ok, dialogParent());
+  QMessageBox box(QMessageBox::Critical, toQString(title), toQString(message), QMessageBox::Ok,
+                  dialogParent());
   centreOverOwner(box, box.parentWidget());
   box.exec();
 }
@@ -152,7 +153,9 @@ void QtPlatform::setCursor(Cursor cursor) {
   flushWindowSystem();
 }
 
-Color QtPlatform::windowTextColor() { return toModelColor(QApplication::palette().color(QPalette::WindowText)); }
+Color QtPlatform::windowTextColor() {
+  return toModelColor(QApplication::palette().color(QPalette::WindowText));
+}
 
 Rect QtPlatform::workArea() { return toModelRect(QGuiApplication::primaryScreen()->availableGeometry()); }
 

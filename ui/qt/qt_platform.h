@@ -5,12 +5,11 @@
 // time formats, the screen's work area. REQUIRES: a QApplication exists and outlives the platform, and the
 // platform outlives the ui::Application that uses it.
 
+#include <QTimer>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <QTimer>
 
 #include "base/random.h"
 #include "base/working_folder.h"

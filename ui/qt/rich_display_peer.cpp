@@ -39,9 +39,8 @@ RichDisplayPeer::RichDisplayPeer(RichDisplay& display, QWidget* parent)
   connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
     if (followEnd_) bar->setValue(bar->maximum());
   });
-  connect(bar, &QScrollBar::actionTriggered, this, [this, bar] {
-    followEnd_ = bar->sliderPosition() >= bar->maximum();
-  });
+  connect(bar, &QScrollBar::actionTriggered, this,
+          [this, bar] { followEnd_ = bar->sliderPosition() >= bar->maximum(); });
 }
 
 void RichDisplayPeer::changed(Change what) {
@@ -78,7 +77,8 @@ void RichDisplayPeer::appendLine(const StyledLine& line) {
   }
   // A line break inside the text would split one line into two paragraphs.
   QString text = toQString(line.text);
-  for (const QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)}) text.replace(breakChar, u' ');
+  for (const QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)})
+    text.replace(breakChar, u' ');
   cursor.insertText(text, format);
   ++shown_;
 }

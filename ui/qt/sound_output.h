@@ -4,9 +4,8 @@
 // effect is deleted once it has finished. Without a sound output the
 // program stays silent: one warning, and playing never blocks.
 
-#include <filesystem>
-
 #include <QObject>
+#include <filesystem>
 
 namespace lormika::ui::qt {
 

@@ -1,12 +1,11 @@
 #include "ui/qt/speech_voice.h"
 
-#include <optional>
-#include <utility>
-
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QVoice>
+#include <optional>
+#include <utility>
 
 namespace lormika::ui::qt {
 
@@ -113,14 +112,15 @@ SpeechVoice::SpeechVoice(Reporter reporter)
   QObject* receiver = receiver_.get();
   worker_ = new Worker([receiver, reporter = std::move(reporter)](Report report, int serial) {
     // The worker, and so this lambda, may be gone by the time it runs.
-    QMetaObject::invokeMethod(receiver, [reporter, report, serial] { reporter(report, serial); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        receiver, [reporter, report, serial] { reporter(report, serial); }, Qt::QueuedConnection);
   });
   thread_->setObjectName(QStringLiteral("voice"));
   worker_->moveToThread(thread_.get());
   thread_->start();
   Worker* worker = worker_;
-  QMetaObject::invokeMethod(worker, [worker] { worker->prepare(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      worker, [worker] { worker->prepare(); }, Qt::QueuedConnection);
 }
 
 SpeechVoice::~SpeechVoice() {
@@ -144,13 +144,15 @@ bool SpeechVoice::finish() {
 void SpeechVoice::say(int serial, const QString& text) {
   if (finishing_) return;
   Worker* worker = worker_;
-  QMetaObject::invokeMethod(worker, [worker, serial, text] { worker->say(serial, text); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      worker, [worker, serial, text] { worker->say(serial, text); }, Qt::QueuedConnection);
 }
 
 void SpeechVoice::stop() {
   if (finishing_) return;
   Worker* worker = worker_;
-  QMetaObject::invokeMethod(worker, [worker] { worker->stop(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      worker, [worker] { worker->stop(); }, Qt::QueuedConnection);
 }
 
 }  // namespace lormika::ui::qt

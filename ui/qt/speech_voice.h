@@ -9,12 +9,11 @@
 // (building the engine, or stuck in the daemon) is left running, and the
 // process must then end without tearing down the libraries under it.
 
-#include <functional>
-#include <memory>
-
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <functional>
+#include <memory>
 
 namespace lormika::ui::qt {
 

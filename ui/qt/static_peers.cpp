@@ -12,7 +12,8 @@ PanelPeer::PanelPeer(Panel& panel, QWidget* parent) : ControlPeer(panel) {
   attach(frame);
 }
 
-GroupBoxPeer::GroupBoxPeer(GroupBox& group, QWidget* parent) : ControlPeer(group, {std::nullopt, QPalette::WindowText}) {
+GroupBoxPeer::GroupBoxPeer(GroupBox& group, QWidget* parent)
+    : ControlPeer(group, {std::nullopt, QPalette::WindowText}) {
   attach(new QGroupBox(toQString(group.caption()), parent));
 }
 
@@ -37,7 +38,8 @@ void LabelPeer::applyCaption() {
   if (text_->text() != text) text_->setText(text);
 }
 
-ImagePeer::ImagePeer(Image& image, QWidget* parent) : ControlPeer(image), image_(image), picture_(new QLabel(parent)) {
+ImagePeer::ImagePeer(Image& image, QWidget* parent)
+    : ControlPeer(image), image_(image), picture_(new QLabel(parent)) {
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   attach(picture_);
   applyPicture();

@@ -2,12 +2,11 @@
 // Peers of the controls that only show something: panels, group boxes,
 // labels, pictures, read-only text boxes and the status bar.
 
-#include <vector>
-
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <vector>
 
 #include "ui/qt/control_peer.h"
 #include "ui/static_controls.h"

@@ -8,9 +8,9 @@ namespace {
 
 // The character on the same key of a US keyboard, for А..Я (U+0410..U+042F);
 // some Russian letters sit on punctuation keys.
-constexpr char kRussianKeys[32] = {
-    'F', ',', 'D', 'U', 'L', 'T', ';', 'P', 'B', 'Q', 'R', 'K', 'V', 'Y', 'J', 'G',
-    'H', 'C', 'N', 'E', 'A', '[', 'W', 'X', 'I', 'O', ']', 'S', 'M', '\'', '.', 'Z'};
+constexpr char kRussianKeys[32] = {'F', ',', 'D', 'U', 'L', 'T', ';', 'P',  'B', 'Q', 'R',
+                                   'K', 'V', 'Y', 'J', 'G', 'H', 'C', 'N',  'E', 'A', '[',
+                                   'W', 'X', 'I', 'O', ']', 'S', 'M', '\'', '.', 'Z'};
 
 // Codes of the punctuation keys of a US keyboard.
 int punctuationKey(char c) {
