@@ -61,6 +61,21 @@ class ReplyTest : public ChatFixture {
     EXPECT_TRUE(platform.scripted().scriptUsedUp()) << "draws left after " << phrase;
   }
 
+  // Types `typed` as the reply to a question the program asked, and checks
+  // the phrase it is taken as: shown, logged, learned as an answer and as
+  // the key line given.
+  void expectReplyTakenAs(const char* typed, const char* phrase, const char* keyLine) {
+    knowledge({"СПРОСИ^Как тебя зовут?;"});
+    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
+    startAndSettle();
+    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+    sayWith(typed, {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(display().end()[-2], phrase);
+    EXPECT_EQ(log().end()[-2], std::string("USER:     ") + phrase);
+    EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, phrase}));
+    EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), keyLine);
+  }
+
   std::string lastLine() const {
     const Lines lines = display();
     return lines.empty() ? std::string() : lines.back();
@@ -401,15 +416,7 @@ TEST_F(ReplyTest, ReservedCharactersAreLeftOutOfThePhrase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    knowledge({"СПРОСИ^Как тебя зовут?;"});
-    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
-    startAndSettle();
-    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-    sayWith(c.typed, {kLengthLooked, kFirst, kNoRemark});
-    EXPECT_EQ(display().end()[-2], c.phrase);
-    EXPECT_EQ(log().end()[-2], std::string("USER:     ") + c.phrase);
-    EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, c.phrase}));
-    EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), c.keyLine);
+    expectReplyTakenAs(c.typed, c.phrase, c.keyLine);
   }
 
   startAndSettle();
@@ -444,15 +451,7 @@ TEST_F(ReplyTest, PhraseIsTakenWithoutOuterSpacesOrControlCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    knowledge({"СПРОСИ^Как тебя зовут?;"});
-    platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
-    startAndSettle();
-    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-    sayWith(c.typed, {kLengthLooked, kFirst, kNoRemark});
-    EXPECT_EQ(display().end()[-2], c.phrase);
-    EXPECT_EQ(log().end()[-2], std::string("USER:     ") + c.phrase);
-    EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, c.phrase}));
-    EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), c.keyLine);
+    expectReplyTakenAs(c.typed, c.phrase, c.keyLine);
   }
 
   // Spaces alone are nothing to answer, as an empty line is.
