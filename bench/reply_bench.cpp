@@ -28,9 +28,8 @@
 #include "bench/stopwatch.h"
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
-#include "fast/engines.h"
 #include "ui/application.h"
-#include "ui/platform.h"
+#include "ui/folder_platform.h"
 
 namespace {
 
@@ -42,17 +41,14 @@ constexpr int kRecords = 100'000;
 // The known phrase's record: a main phrase close to the end.
 constexpr int kKnownRecord = 99'990;
 
-class BenchPlatform final : public lormika::ui::Platform {
+class BenchPlatform final : public lormika::ui::FolderPlatform {
  public:
-  explicit BenchPlatform(fs::path root) : folder_(std::move(root), &engines_) {}
-  const lormika::WorkingFolder& workingFolder() const override { return folder_; }
-  const lormika::Accelerator& accelerator() const override { return engines_; }
+  explicit BenchPlatform(fs::path root) : FolderPlatform(std::move(root), {}) {}
   lormika::Random& random() override { return random_; }
   std::uint64_t clockSeed() override { return ++seed_; }
   lormika::ui::DateTime localTime() override { return {2026, 12, 18, 9, 44, 17}; }
   void timerChanged(lormika::ui::Timer&) override {}
   void timerRemoved(lormika::ui::Timer&) override {}
-  void openSound(const lormika::ui::SoundPlayer&) override {}
   void playSound(const lormika::ui::SoundPlayer&) override {}
   std::optional<lormika::ui::Color> chooseColor(lormika::ui::Color) override { return std::nullopt; }
   std::optional<lormika::ui::Font> chooseFont(const lormika::ui::Font&,
@@ -69,8 +65,6 @@ class BenchPlatform final : public lormika::ui::Platform {
   std::vector<std::string> errors;
 
  private:
-  lormika::fast::Engines engines_;
-  lormika::WorkingFolder folder_;
   lormika::StdRandom random_;
   std::uint64_t seed_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "chat/service_choices.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "base/cp1251.h"
@@ -21,22 +20,12 @@ ConfigList storedLines(const WorkingFolder& folder) {
   return lines;
 }
 
-// The first line whose key is `key`, ignoring letter case.
-std::optional<std::string> lineOf(const ConfigList& lines, std::string_view key) {
-  const std::string wanted = upper1251(key);
-  for (const std::string& line : lines.lines()) {
-    const auto equals = line.find('=');
-    if (equals != std::string::npos && upper1251(std::string_view(line).substr(0, equals)) == wanted)
-      return line;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool storedChoice(const WorkingFolder& folder, const ServiceChoice& choice) {
-  const std::optional<std::string> line = lineOf(storedLines(folder), choice.key);
-  if (!line) return choice.initial;
+  const ConfigList lines = storedLines(folder);
+  const std::string* line = lines.lineWithKey(choice.key);
+  if (line == nullptr) return choice.initial;
   const std::string value = upper1251(std::string_view(*line).substr(line->find('=') + 1));
   if (value == "YES") return true;
   if (value == "NO") return false;

@@ -46,20 +46,28 @@ std::string ConfigList::valueAtRow(int row) const {
   return equals == std::string::npos ? line : line.substr(equals + 1);
 }
 
+std::vector<std::string>::const_iterator ConfigList::findKey(std::string_view key) const {
+  const std::string wanted = upper1251(key);
+  return std::find_if(lines_.begin(), lines_.end(), [&](const std::string& existing) {
+    const auto existingKey = keyOf(existing);
+    return existingKey && upper1251(*existingKey) == wanted;
+  });
+}
+
+const std::string* ConfigList::lineWithKey(std::string_view key) const {
+  const auto found = findKey(key);
+  return found == lines_.end() ? nullptr : &*found;
+}
+
 void ConfigList::setValue(std::string_view key, std::string_view value) {
   std::string line{key};
   line += '=';
   line += value;
-  const std::string wanted = upper1251(key);
-  const auto found = std::find_if(lines_.begin(), lines_.end(), [&](const std::string& existing) {
-    const auto existingKey = keyOf(existing);
-    return existingKey && upper1251(*existingKey) == wanted;
-  });
-  if (found == lines_.end()) {
+  const auto found = findKey(key);
+  if (found == lines_.end())
     lines_.push_back(std::move(line));
-  } else {
-    *found = std::move(line);
-  }
+  else
+    lines_[static_cast<std::size_t>(found - lines_.begin())] = std::move(line);
 }
 
 }  // namespace lormika

@@ -27,6 +27,9 @@ class ConfigList {
   // listIndexOutOfBounds(row - 1).
   std::string valueAtRow(int row) const;
 
+  // The first line whose key equals `key` (ignoring case), or nullptr.
+  const std::string* lineWithKey(std::string_view key) const;
+
   // Replaces the first line whose key equals `key` (ignoring case) with
   // key + "=" + value, the key as passed in; appends that line when no line
   // has the key.
@@ -36,6 +39,8 @@ class ConfigList {
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
+  std::vector<std::string>::const_iterator findKey(std::string_view key) const;
+
   std::vector<std::string> lines_;
 };
 

@@ -426,7 +426,7 @@ TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
     platform.writeLines("talk.dat", {"Один."});
     setUpExternalFile("talk.dat", c.seconds, c.closeWith);
     // The first exchange comes at the interval T6 has when the mode starts.
-    const int firstWait = std::max(form().T6.interval(), platform.clock().resolution);
+    const int firstWait = form().T6.firingInterval();
     choose(form().Cpu31);
     form().Log.clear();
 

@@ -7,6 +7,7 @@
 #include "chat/main_window.h"
 #include "tools/console_platform.h"
 #include "tools/kb_commands.h"
+#include "ui/timer.h"
 
 namespace lormika::tools {
 
@@ -71,7 +72,7 @@ int chat(const std::filesystem::path& folder, Streams streams) {
                   << " characters the input line takes; the rest is left out\n";
     // Typing takes time: the controls' poll enables the default button for
     // the line before its Enter.
-    platform.clock().advance(platform.clock().resolution);
+    platform.clock().advance(ui::kTimerResolution);
     form.keyPress({ui::kVkReturn});
     printer.printNew();
     platform.clock().advance(kPauseBetweenPhrases);

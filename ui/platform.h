@@ -45,9 +45,8 @@ class Platform {
   virtual void timerChanged(Timer& timer) = 0;
   virtual void timerRemoved(Timer& timer) = 0;
 
-  // Throws a Failure with the platform's media message when the player's
-  // file cannot be played.
-  virtual void openSound(const SoundPlayer& player) = 0;
+  // Plays a player's file, which SoundPlayer::open has found to be a wave
+  // file.
   virtual void playSound(const SoundPlayer& player) = 0;
 
   // The voice of a speech output. prepareSpeech starts making it ready, off

@@ -25,7 +25,10 @@ bool isWaveFile(const std::filesystem::path& file) {
   return std::memcmp(header.data(), "RIFF", 4) == 0 && std::memcmp(header.data() + 8, "WAVE", 4) == 0;
 }
 
-void SoundPlayer::open() { application().platform().openSound(*this); }
+void SoundPlayer::open() {
+  if (!isWaveFile(application().platform().workingFolder().resolve(fileName_)))
+    throw cannotPlaySound(fileName_);
+}
 
 void SoundPlayer::play() { application().platform().playSound(*this); }
 

@@ -16,7 +16,8 @@ class SoundPlayer : public Component {
 
   const std::string& fileName() const { return fileName_; }
 
-  // Throws the platform's media message when the file cannot be played.
+  // Throws the media message when the file is no wave file (isWaveFile):
+  // one rule, whatever the platform.
   void open();
   // REQUIRES: open() succeeded.
   void play();
@@ -28,7 +29,7 @@ class SoundPlayer : public Component {
 // The platform's media message for a wave file that cannot be played.
 Failure cannotPlaySound(std::string_view fileName);
 
-// The rule every platform opens a player's file by: a file the programs
+// The rule a player's file is opened by: a file the programs
 // read (isReadableFile of base/file_io.h), so no FIFO to wait on and nothing
 // a sound layer would take into memory however large, that starts as a
 // RIFF/WAVE file.

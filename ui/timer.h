@@ -1,8 +1,8 @@
 #pragma once
 // A timer: while enabled it runs its handler every `interval` milliseconds on
 // the window thread. Switching it on, or changing its interval, starts the
-// count afresh. The platform schedules it; intervals below the platform's
-// resolution fire at the resolution.
+// count afresh. The platform schedules it, every `firingInterval()`
+// milliseconds.
 
 #include <string>
 
@@ -11,6 +11,10 @@
 
 namespace lormika::ui {
 
+// The resolution of the timers the program was written for: an interval
+// below it fires at it, on every platform.
+inline constexpr int kTimerResolution = 15;
+
 class Timer : public Component {
  public:
   Timer(Form& owner, std::string name, int interval, bool enabled);
@@ -18,6 +22,9 @@ class Timer : public Component {
 
   int interval() const { return interval_; }
   void setInterval(int interval);
+  // How often the platform fires it: the interval, or the resolution when
+  // the interval is shorter.
+  int firingInterval() const { return interval_ < kTimerResolution ? kTimerResolution : interval_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 

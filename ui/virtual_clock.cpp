@@ -20,7 +20,7 @@ void VirtualClock::advance(std::int64_t ms) {
       continue;
     }
     now_ = next->second.due;
-    next->second = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
+    next->second = {now_ + timer.firingInterval(), nextOrder_++};
     timer.application().handleEvent([&timer] { timer.fire(); });
   }
   now_ = end;
@@ -28,7 +28,7 @@ void VirtualClock::advance(std::int64_t ms) {
 
 void VirtualClock::timerChanged(Timer& timer) {
   if (timer.enabled() && timer.interval() > 0)
-    timers_[&timer] = {now_ + std::max(timer.interval(), resolution), nextOrder_++};
+    timers_[&timer] = {now_ + timer.firingInterval(), nextOrder_++};
   else
     timers_.erase(&timer);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Timers on a clock that moves only when told to: advance() fires every
 // timer that falls due on the way, in time order, ties in the order they were
-// scheduled. Intervals below the resolution fire at the resolution. A timer
+// scheduled, each every Timer::firingInterval() milliseconds. A timer
 // of a program that has ended fires no more, as its event loop is over. For
 // headless platforms: tests and the command-line tool.
 
@@ -19,8 +19,6 @@ class VirtualClock {
 
   void timerChanged(Timer& timer);
   void timerRemoved(Timer& timer);
-
-  int resolution = 15;
 
  private:
   struct Schedule {

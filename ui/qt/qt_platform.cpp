@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -25,9 +24,6 @@ namespace lormika::ui::qt {
 
 namespace {
 
-// The resolution of the timers the program was written for.
-constexpr int kTimerResolution = 15;
-
 // Sends what Qt has queued for the X server, without handling any event.
 void flushWindowSystem() {
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
@@ -38,7 +34,7 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 }  // namespace
 
 QtPlatform::QtPlatform(std::filesystem::path workingFolder)
-    : folder_(std::move(workingFolder), &engines_), random_(clockSeed()) {
+    : FolderPlatform(std::move(workingFolder), {}), random_(clockSeed()) {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -69,18 +65,16 @@ void QtPlatform::timerChanged(Timer& timer) {
                      [&timer] { timer.application().handleEvent([&timer] { timer.fire(); }); });
   }
   if (timer.enabled() && timer.interval() > 0)
-    qtimer->start(std::max(timer.interval(), kTimerResolution));
+    qtimer->start(timer.firingInterval());
   else
     qtimer->stop();
 }
 
 void QtPlatform::timerRemoved(Timer& timer) { timers_.erase(&timer); }
 
-void QtPlatform::openSound(const SoundPlayer& player) {
-  if (!isWaveFile(folder_.resolve(player.fileName()))) throw cannotPlaySound(player.fileName());
+void QtPlatform::playSound(const SoundPlayer& player) {
+  sound_.play(workingFolder().resolve(player.fileName()));
 }
-
-void QtPlatform::playSound(const SoundPlayer& player) { sound_.play(folder_.resolve(player.fileName())); }
 
 bool QtPlatform::prepareSpeech(SpeechOutput& output) {
   speech_ = &output;

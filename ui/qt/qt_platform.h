@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "base/working_folder.h"
-#include "fast/engines.h"
-#include "ui/platform.h"
+#include "ui/folder_platform.h"
 #include "ui/qt/sound_output.h"
 #include "ui/qt/speech_voice.h"
 
@@ -22,13 +20,10 @@ namespace lormika::ui::qt {
 
 class FormPeer;
 
-class QtPlatform final : public Platform {
+class QtPlatform final : public FolderPlatform {
  public:
   explicit QtPlatform(std::filesystem::path workingFolder);
   ~QtPlatform() override;
-
-  const WorkingFolder& workingFolder() const override { return folder_; }
-  const Accelerator& accelerator() const override { return engines_; }
 
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
@@ -37,7 +32,6 @@ class QtPlatform final : public Platform {
   void timerChanged(Timer& timer) override;
   void timerRemoved(Timer& timer) override;
 
-  void openSound(const SoundPlayer& player) override;
   void playSound(const SoundPlayer& player) override;
 
   bool prepareSpeech(SpeechOutput& output) override;
@@ -67,8 +61,6 @@ class QtPlatform final : public Platform {
   QWidget* windowOf(const Form& form) const;
 
  private:
-  fast::Engines engines_;
-  WorkingFolder folder_;
   StdRandom random_;
   SoundOutput sound_;
   // The output the voice reports to; the voice is made on its first request.

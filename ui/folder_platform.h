@@ -1,0 +1,27 @@
+#pragma once
+// The part every platform shares: the working folder the program paths
+// resolve against, whose loads take their text apart with the accelerator
+// the platform owns.
+
+#include <filesystem>
+
+#include "base/working_folder.h"
+#include "fast/engines.h"
+#include "ui/platform.h"
+
+namespace lormika::ui {
+
+class FolderPlatform : public Platform {
+ public:
+  FolderPlatform(std::filesystem::path root, fast::Settings acceleration);
+
+  const WorkingFolder& workingFolder() const override { return folder_; }
+  const Accelerator& accelerator() const override { return engines_; }
+
+ private:
+  // The engines first: the folder keeps a pointer to them.
+  fast::Engines engines_;
+  WorkingFolder folder_;
+};
+
+}  // namespace lormika::ui
