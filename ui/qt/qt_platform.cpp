@@ -139,6 +139,9 @@ std::optional<Font> QtPlatform::chooseFont(const Font& initial, const FontLimits
 void QtPlatform::showError(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, toQString(title), toQString(message), QMessageBox::Ok,
                   dialogParent());
+  // A message names values of the user's files; a tag there is text to show,
+  // never markup to render or an image to load.
+  box.setTextFormat(Qt::PlainText);
   centreOverOwner(box, box.parentWidget());
   box.exec();
 }
