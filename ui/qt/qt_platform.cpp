@@ -29,8 +29,12 @@ namespace {
 constexpr int kTimerResolution = 15;
 
 // Sends what Qt has queued for the X server, without handling any event.
+// Off X (offscreen, Wayland) the interface may still be there, without a
+// connection to flush.
 void flushWindowSystem() {
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection != nullptr) xcb_flush(connection);
 }
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
