@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     chat::createChatProgram(application);
   } catch (const Failure& failure) {
     // A sound file that cannot be played: the program cannot start.
-    application.showError(failure.what());
+    application.showError(failure.message());
     return 1;
   }
   const int status = QApplication::exec();

@@ -370,8 +370,10 @@ TEST_F(LineBufferFile, LoopOfLinksIsNeitherReadNorReplaced) {
   fs::create_symlink("B.Dat", root_ / "Base/A.Dat");
   fs::create_symlink("A.Dat", root_ / "Base/B.Dat");
   LineBuffer buffer;
-  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\A.Dat"), Failure, "Cannot open file Base\\A.Dat");
-  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\A.Dat"), Failure, "Cannot create file Base\\A.Dat");
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\A.Dat"), Failure,
+                       cp("Не удаётся открыть файл Base/A.Dat: символические ссылки идут по кругу"));
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\A.Dat"), Failure,
+                       cp("Не удаётся создать файл Base/A.Dat: символические ссылки идут по кругу"));
   EXPECT_EQ(fs::read_symlink(root_ / "Base/A.Dat"), "B.Dat");
   EXPECT_EQ(fs::read_symlink(root_ / "Base/B.Dat"), "A.Dat");
 }
@@ -404,30 +406,33 @@ TEST_F(LineBufferFile, SaveRemovesTheTemporaryFilesThatNoSaveHolds) {
   EXPECT_EQ(read("Base/Words.Dat"), writeRtf({"new"}));
 }
 
-TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {
+TEST_F(LineBufferFile, FailuresNameTheFileAsFoundAndWhy) {
   LineBuffer buffer;
   buffer.append("kept");
   EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\Missing.Dat"), Failure,
-                       "Cannot open file Base\\Missing.Dat");
-  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base"), Failure, "Cannot open file Base");
+                       cp("Не удаётся открыть файл Base/Missing.Dat: нет такого файла"));
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base"), Failure,
+                       cp("Не удаётся открыть файл Base: это папка"));
   EXPECT_THROW_MESSAGE(buffer.loadPlain(working(), "Nowhere\\x.dat"), Failure,
-                       "Cannot open file Nowhere\\x.dat");
+                       cp("Не удаётся открыть файл Nowhere/x.dat: нет такого файла"));
   EXPECT_EQ(linesOf(buffer), Lines{"kept"});
 
   // Only a regular file is replaced.
   ASSERT_EQ(::mkfifo((root_ / "Base/Pipe.Dat").c_str(), 0666), 0);
   fs::create_directory(root_ / "Base/Folder.Dat");
-  for (const char* name : {"Base\\Pipe.Dat", "Base\\Folder.Dat"})
-    EXPECT_THROW_MESSAGE(buffer.save(working(), name), Failure, std::string("Cannot create file ") + name);
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\Pipe.Dat"), Failure,
+                       cp("Не удаётся создать файл Base/Pipe.Dat"));
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\Folder.Dat"), Failure,
+                       cp("Не удаётся создать файл Base/Folder.Dat: это папка"));
   EXPECT_TRUE(fs::is_fifo(root_ / "Base/Pipe.Dat"));
   EXPECT_TRUE(fs::is_directory(root_ / "Base/Folder.Dat"));
 
   // A regular file where the folder should be stops the save even for root.
   write("Blocked", "");
   EXPECT_THROW_MESSAGE(buffer.save(working(), "Blocked\\Words.Dat"), Failure,
-                       "Cannot create file Blocked\\Words.Dat");
+                       cp("Не удаётся создать файл Blocked/Words.Dat: часть пути — не папка"));
   EXPECT_THROW_MESSAGE(buffer.save(working(), "Missing\\Words.Dat"), Failure,
-                       "Cannot create file Missing\\Words.Dat");
+                       cp("Не удаётся создать файл Missing/Words.Dat: нет такого файла"));
 }
 
 TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
@@ -447,7 +452,7 @@ TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
     try {
       buffer.save(working(), "Base\\Words.Dat");
     } catch (const Failure& failure) {
-      ::_exit(std::string_view(failure.what()) == "Cannot create file Base\\Words.Dat" ? 0 : 1);
+      ::_exit(failure.message() == cp("Не удаётся создать файл Base/Words.Dat: файл слишком велик") ? 0 : 1);
     }
     ::_exit(1);
   }

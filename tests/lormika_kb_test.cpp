@@ -53,7 +53,7 @@ TEST_F(LormikaKbTest, PutRefusesACharacterOutsideTheCodePageAndWritesNothing) {
 TEST_F(LormikaKbTest, MissingFileAndBadArgumentsAreReported) {
   const KbRun cat = kb({"cat", path("Base\\None.Dat")});
   EXPECT_EQ(cat.status, 1);
-  EXPECT_NE(cat.err.find("Cannot open file"), std::string::npos);
+  EXPECT_EQ(cat.err, "Не удаётся открыть файл " + path("Base\\None.Dat") + ": нет такого файла\n");
   EXPECT_EQ(kb({}).status, 2);
   EXPECT_EQ(kb({"frobnicate", "x"}).status, 2);
 }

@@ -478,10 +478,11 @@ TEST_F(QtToolkitTest, OnlyAReadableWaveFileOpens) {
   files.writeBytes("Sound\\Short.wav", "RIFF");
   ui::SoundPlayer good(form, "good", "Sound\\good.WAV");
   EXPECT_NO_THROW(good.open());
-  for (const char* name : {"Sound\\Short.wav", "Sound\\Missing.wav"}) {
+  for (const char* name : {"Short", "Missing"}) {
     SCOPED_TRACE(name);
-    ui::SoundPlayer player(form, "player", name);
-    EXPECT_THROW_MESSAGE(player.open(), Failure, std::string("Cannot play sound file ") + name);
+    ui::SoundPlayer player(form, "player", std::string("Sound\\") + name + ".wav");
+    EXPECT_THROW_MESSAGE(player.open(), Failure,
+                         cp(std::string("Не удаётся воспроизвести звуковой файл Sound/") + name + ".wav"));
   }
 }
 

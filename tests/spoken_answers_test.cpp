@@ -128,7 +128,7 @@ TEST_F(SpokenAnswersTest, AnUnreadableChoiceIsReportedAndTheProgramStartsAsUsual
   platform.writeBytes("Service.ini", "speak answers=Maybe\r\n");
   startAndSettle();
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Service.ini: 'speak answers=Maybe' is neither Yes nor No.");
+  EXPECT_EQ(platform.errors[0].message, "Service.ini: строка «speak answers=Maybe» — не Yes и не No.");
   EXPECT_FALSE(form().SpeakAloud.checked());
   // The start-up steps ran after it.
   EXPECT_EQ(form().ConfigFile.count(), static_cast<int>(configLines().size()));

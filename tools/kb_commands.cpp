@@ -39,7 +39,7 @@ std::optional<LineBuffer> load(const std::filesystem::path& file, Streams stream
   try {
     buffer.loadFile(file, nameOf(file), &engines);
   } catch (const Failure& failure) {
-    streams.err << cp1251ToUtf8(failure.what()) << '\n';
+    streams.err << cp1251ToUtf8(failure.message()) << '\n';
     return std::nullopt;
   }
   return buffer;
@@ -88,7 +88,7 @@ int putFile(const std::filesystem::path& file, Streams streams) {
   try {
     buffer.saveFile(file, nameOf(file));
   } catch (const Failure& failure) {
-    streams.err << cp1251ToUtf8(failure.what()) << '\n';
+    streams.err << cp1251ToUtf8(failure.message()) << '\n';
     return 1;
   }
   return 0;
