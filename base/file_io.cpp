@@ -260,6 +260,13 @@ bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, st
     error = whyNotReadable(old);
     return false;
   }
+  // The rename needs only the folder's permission; the file's own says
+  // whether the user meant it to change. A file without any write bit is
+  // read-only for root too.
+  if (exists && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)) {
+    error = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
   // First, so that the room they take is there for this save.
   removeStaleTemporaries(file);
   std::filesystem::path temporary;
@@ -322,6 +329,9 @@ std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& f
 }
 
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::error_code* reason) {
+  // Saved, it could never be read again.
+  if (bytes.size() > kLargestReadableFile)
+    return failWith(reason, std::make_error_code(std::errc::file_too_large));
   std::error_code error;
   const auto target = linkTarget(file, error);
   if (!target || !replaceTarget(*target, bytes, error)) return failWith(reason, error);

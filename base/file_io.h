@@ -43,6 +43,9 @@ std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& f
 // beside it. Returns false and leaves the old file whole when any step fails
 // (full disk, read-only folder, file-size limit, a loop of links, a FIFO,
 // device or folder in the file's place); the temporary file is removed then.
+// Refused before anything is written: more bytes than kLargestReadableFile,
+// which no program could read back, and a file the user may not write by
+// its own permissions (one with no write bit at all, even for root).
 //
 // A save holds a lock on its temporary file from its creation to its
 // rename, and first removes the temporary files of the same file that
