@@ -224,7 +224,7 @@ TEST_F(ConfigEditorTest, StartFailuresEndTheStartAndKeepTheLaterTicks) {
     if (c.file) writeConfig(*c.file);
     start();
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].title, "Лормика — настройка");
+    EXPECT_EQ(platform.errors[0].title, "Лормика");
     EXPECT_EQ(platform.errors[0].message, c.message);
     EXPECT_EQ(editor().CheckBox1.checked(), c.visual);
     EXPECT_EQ(editor().CheckBox2.checked(), c.sound);
@@ -283,6 +283,21 @@ TEST_F(ConfigEditorTest, FailedSaveKeepsTheChangeForTheNextSaveThatSucceeds) {
   expected[2] = "Sound effect=No";
   EXPECT_EQ(config(), crlf(expected));
   EXPECT_EQ(platform.errors.size(), 1u);
+}
+
+// A Config.ini the user made read-only is not replaced, root or not.
+TEST_F(ConfigEditorTest, ReadOnlyFileIsReportedAndKept) {
+  platform.writeLines("Config.ini", configLines("Yes"));
+  const auto path = platform.root() / "Config.ini";
+  const std::string before = config();
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  start();
+  platform.colorAnswers = {255};
+  click(editor().SB1);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся создать файл Config.ini: нет доступа.");
+  EXPECT_EQ(config(), before);
 }
 
 TEST_F(ConfigEditorTest, ColourButtonsWriteTheKeyOfTheirSelectorText) {
