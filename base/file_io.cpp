@@ -263,8 +263,12 @@ bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, st
   // The rename needs only the folder's permission; the file's own says
   // whether the user meant it to change. A file without any write bit is
   // read-only for root too.
-  if (exists && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)) {
+  if (exists && (old.st_mode & 0222) == 0) {
     error = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
+  if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    error = lastError();
     return false;
   }
   // First, so that the room they take is there for this save.
