@@ -30,7 +30,7 @@ std::string reasonText(std::error_code reason) {
     case EPERM:
       return "нет доступа"_cp1251;
     case ENOENT:
-      return "нет такого файла"_cp1251;
+      return "нет такого файла или папки"_cp1251;
     case ENOSPC:
     case EDQUOT:
       return "нет места на диске"_cp1251;
@@ -67,6 +67,10 @@ Failure cannotOpenFile(std::string_view path, std::error_code reason) {
 
 Failure cannotCreateFile(std::string_view path, std::error_code reason) {
   return fileFailure("Не удаётся создать файл "_cp1251, path, reason);
+}
+
+Failure cannotOpenWorkingFolder(std::error_code reason) {
+  return fileFailure("Не удаётся открыть рабочую папку"_cp1251, "", reason);
 }
 
 Failure listIndexOutOfBounds(long long index) {

@@ -26,6 +26,8 @@ class Failure : public std::runtime_error {
 // ("Не удаётся открыть файл Base/Log.Tarvel: нет доступа").
 Failure cannotOpenFile(std::string_view path, std::error_code reason = {});
 Failure cannotCreateFile(std::string_view path, std::error_code reason = {});
+// The current folder, where the programs work, is gone or cannot be read.
+Failure cannotOpenWorkingFolder(std::error_code reason);
 Failure listIndexOutOfBounds(long long index);
 Failure notAValidInteger(std::string_view value);
 

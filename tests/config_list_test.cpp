@@ -50,7 +50,7 @@ TEST_F(ConfigListTest, LoadSplitsAtEveryLineEndAndKeepsEmptyLines) {
 TEST_F(ConfigListTest, LoadOfMissingFileFailsWithItsName) {
   ConfigList list;
   EXPECT_THROW_MESSAGE(list.load(folder_, "Config.ini"), Failure,
-                       test::cp("Не удаётся открыть файл Config.ini: нет такого файла"));
+                       test::cp("Не удаётся открыть файл Config.ini: нет такого файла или папки"));
 }
 
 TEST_F(ConfigListTest, ValueAtRowGivesTextAfterFirstEqualsOrWholeLine) {
@@ -105,7 +105,7 @@ TEST_F(ConfigListTest, SaveThatCannotWriteFailsWithItsName) {
   ConfigList list;
   list.setValue("Size 3", "10");
   EXPECT_THROW_MESSAGE(list.save(folder_, "Missing\\Config.ini"), Failure,
-                       test::cp("Не удаётся создать файл Missing/Config.ini: нет такого файла"));
+                       test::cp("Не удаётся создать файл Missing/Config.ini: нет такого файла или папки"));
 }
 
 }  // namespace

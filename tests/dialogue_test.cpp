@@ -148,7 +148,7 @@ struct UnreadableExitFile {
 const UnreadableExitFile kUnreadableExitFiles[] = {
     {"knowledge base missing",
      [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
-     "Не удаётся открыть файл Base/Words.dat: нет такого файла."},
+     "Не удаётся открыть файл Base/Words.dat: нет такого файла или папки."},
     {"log file there but unreadable",
      [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Base" / "Log.Tarvel"); },
      "Не удаётся открыть файл Base/Log.Tarvel: это папка."},
@@ -434,7 +434,7 @@ TEST_F(DialogueTest, StatisticsStopAtAFileThatCannotBeReadAndReportItOnce) {
   std::filesystem::remove(platform.root() / "Base" / "Pause.Dat");
   start();
   platform.advance(5000);
-  EXPECT_EQ(errorsWith("Не удаётся открыть файл Base/Pause.Dat: нет такого файла."), 1);
+  EXPECT_EQ(errorsWith("Не удаётся открыть файл Base/Pause.Dat: нет такого файла или папки."), 1);
   EXPECT_EQ(utf(form().N18.caption()), "&Входящие выражения: [0]");
   EXPECT_EQ(utf(form().N19.caption()), "&Исходящие выражения:");
   EXPECT_EQ(utf(form().N20.caption()), "&Итого:");

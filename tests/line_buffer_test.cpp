@@ -411,11 +411,11 @@ TEST_F(LineBufferFile, FailuresNameTheFileAsFoundAndWhy) {
   LineBuffer buffer;
   buffer.append("kept");
   EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\Missing.Dat"), Failure,
-                       cp("Не удаётся открыть файл Base/Missing.Dat: нет такого файла"));
+                       cp("Не удаётся открыть файл Base/Missing.Dat: нет такого файла или папки"));
   EXPECT_THROW_MESSAGE(buffer.load(working(), "Base"), Failure,
                        cp("Не удаётся открыть файл Base: это папка"));
   EXPECT_THROW_MESSAGE(buffer.loadPlain(working(), "Nowhere\\x.dat"), Failure,
-                       cp("Не удаётся открыть файл Nowhere/x.dat: нет такого файла"));
+                       cp("Не удаётся открыть файл Nowhere/x.dat: нет такого файла или папки"));
   EXPECT_EQ(linesOf(buffer), Lines{"kept"});
 
   // Only a regular file is replaced.
@@ -433,7 +433,7 @@ TEST_F(LineBufferFile, FailuresNameTheFileAsFoundAndWhy) {
   EXPECT_THROW_MESSAGE(buffer.save(working(), "Blocked\\Words.Dat"), Failure,
                        cp("Не удаётся создать файл Blocked/Words.Dat: часть пути — не папка"));
   EXPECT_THROW_MESSAGE(buffer.save(working(), "Missing\\Words.Dat"), Failure,
-                       cp("Не удаётся создать файл Missing/Words.Dat: нет такого файла"));
+                       cp("Не удаётся создать файл Missing/Words.Dat: нет такого файла или папки"));
 }
 
 TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {

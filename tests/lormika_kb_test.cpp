@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <regex>
@@ -50,10 +52,29 @@ TEST_F(LormikaKbTest, PutRefusesACharacterOutsideTheCodePageAndWritesNothing) {
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), std::vector<std::string>{"старое"});
 }
 
+// Started in a folder that was deleted, the chat says so and ends cleanly
+// instead of aborting. The child alone changes its current folder.
+TEST_F(LormikaKbTest, ChatInADeletedFolderSaysSoAndEnds) {
+  const std::filesystem::path gone = platform.root() / "gone";
+  std::filesystem::create_directory(gone);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::chdir(gone.c_str()) != 0 || ::rmdir(gone.c_str()) != 0) ::_exit(2);
+    const KbRun chat = kb({"chat"}, "привет\n");
+    ::_exit(chat.status == 1 && chat.err == "Не удаётся открыть рабочую папку: нет такого файла или папки\n"
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+}
+
 TEST_F(LormikaKbTest, MissingFileAndBadArgumentsAreReported) {
   const KbRun cat = kb({"cat", path("Base\\None.Dat")});
   EXPECT_EQ(cat.status, 1);
-  EXPECT_EQ(cat.err, "Не удаётся открыть файл " + path("Base\\None.Dat") + ": нет такого файла\n");
+  EXPECT_EQ(cat.err, "Не удаётся открыть файл " + path("Base\\None.Dat") + ": нет такого файла или папки\n");
   EXPECT_EQ(kb({}).status, 2);
   EXPECT_EQ(kb({"frobnicate", "x"}).status, 2);
 }

@@ -503,7 +503,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     say(c.phrase);
     EXPECT_TRUE(platform.scripted().scriptUsedUp());
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл " + missing + ": нет такого файла.");
+    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл " + missing + ": нет такого файла или папки.");
     // Shown and logged, not answered, not delivered, nothing written.
     EXPECT_EQ(display().size(), shownBefore + 1);
     EXPECT_EQ(lastLine(), c.phrase);
@@ -567,7 +567,7 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
   sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/AI.dat: нет такого файла.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/AI.dat: нет такого файла или папки.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), "ПЕТЯ.^");
   EXPECT_EQ(utf(form().PreviousReply), kStatementAnswer);
   EXPECT_EQ(form().Input.text(), "");
