@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "base/failure.h"
 #include "base/file_io.h"
 #include "config_editor/editor_program.h"
 #include "ui/application.h"
@@ -17,8 +18,15 @@ int main(int argc, char* argv[]) {
   // of 64 MB, past many a file-size limit.
   ignoreFileSizeLimitSignal();
   ui::qt::QtProgram qtProgram(argc, argv);
-  ui::qt::QtPlatform platform(std::filesystem::current_path());
+  std::error_code folderFailure;
+  const std::filesystem::path folder = std::filesystem::current_path(folderFailure);
+  ui::qt::QtPlatform platform(folder);
   ui::Application application(platform, config_editor::applicationTitle());
+  if (folderFailure) {
+    // Started in a folder that was deleted: there is no Config.ini to edit.
+    application.showError(cannotOpenWorkingFolder(folderFailure).message());
+    return 1;
+  }
   // A Config.ini that cannot be read or written is reported by the window's
   // creation step; the window opens anyway.
   config_editor::createConfigEditor(application);

@@ -18,13 +18,20 @@ int main(int argc, char* argv[]) {
   // of 64 MB, past many a file-size limit.
   ignoreFileSizeLimitSignal();
   ui::qt::QtProgram qtProgram(argc, argv);
-  ui::qt::QtPlatform platform(std::filesystem::current_path());
+  std::error_code folderFailure;
+  const std::filesystem::path folder = std::filesystem::current_path(folderFailure);
+  ui::qt::QtPlatform platform(folder);
   ui::Application application(platform, chat::applicationTitle());
+  if (folderFailure) {
+    // Started in a folder that was deleted: nothing to load or save.
+    application.showError(cannotOpenWorkingFolder(folderFailure).message());
+    return 1;
+  }
   try {
     chat::createChatProgram(application);
   } catch (const Failure& failure) {
     // A sound file that cannot be played: the program cannot start.
-    application.showError(failure.what());
+    application.showError(failure.message());
     return 1;
   }
   const int status = QApplication::exec();

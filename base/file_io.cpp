@@ -44,6 +44,15 @@ class FileDescriptor {
   int fd_;
 };
 
+// The failure of the last system call, for the message that names it.
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// Keeps `error` where the caller asked for it.
+bool failWith(std::error_code* where, std::error_code error) {
+  if (where != nullptr) *where = error;
+  return false;
+}
+
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -51,7 +60,10 @@ bool writeAll(int fd, std::string_view bytes) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (written == 0) return false;
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
@@ -119,7 +131,9 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& te
     }
     struct stat info {};
     if (!lockFile(fd.get(), LOCK_EX) || ::fstat(fd.get(), &info) != 0) {
+      const int error = errno;
       ::unlink(temporary.c_str());
+      errno = error;
       return -1;
     }
     // Unlinked between the creation and the lock by another save that took
@@ -131,18 +145,18 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& te
 }
 
 // The file a save replaces: links followed to the file they lead to, which
-// need not exist yet. Nothing for a loop of links.
-std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& file) {
+// need not exist yet. Nothing for a loop of links, with `error` saying why.
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& file, std::error_code& error) {
   // As many links as the system itself follows in one path.
   constexpr int kMostLinks = 40;
   std::filesystem::path target = file;
   for (int links = 0; links <= kMostLinks; ++links) {
-    std::error_code error;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return target;
     const std::filesystem::path next = std::filesystem::read_symlink(target, error);
     if (error) return std::nullopt;
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
   return std::nullopt;
 }
 
@@ -168,19 +182,41 @@ bool isReadable(const struct stat& info) {
   return S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) <= kLargestReadableFile;
 }
 
+// Why a file that is there is not one to read; nothing the system would
+// say for a FIFO or a device.
+std::error_code whyNotReadable(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (S_ISREG(info.st_mode)) return std::make_error_code(std::errc::file_too_large);
+  return {};
+}
+
 // The file's bytes read into `room`, at its start or, when `atFastOffset`,
 // where the copy runs fastest. The room's old content is overwritten, not
 // cleared first, and the room never shrinks: a room that once held a larger
 // file takes a smaller one and then the larger again without being filled.
 std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room,
-                                         bool atFastOffset) {
+                                         bool atFastOffset, std::error_code& error) {
   // Looked at before the open, which for some devices already does
   // something, and again on the descriptor, in case the name changed
   // meanwhile. Without O_NONBLOCK the open of a FIFO would wait for a writer.
   struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !isReadable(info)) return std::nullopt;
+  if (::stat(file.c_str(), &info) != 0) {
+    error = lastError();
+    return std::nullopt;
+  }
+  if (!isReadable(info)) {
+    error = whyNotReadable(info);
+    return std::nullopt;
+  }
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !isReadable(info)) return std::nullopt;
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+    error = lastError();
+    return std::nullopt;
+  }
+  if (!isReadable(info)) {
+    error = whyNotReadable(info);
+    return std::nullopt;
+  }
 
   // One more byte than the size, so that the read that finds the end does
   // not have to grow the string; files that grow meanwhile still read whole,
@@ -198,33 +234,56 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
       const ssize_t got = ::read(fd.get(), room.data() + offset + length, capacity - length);
       if (got < 0) {
         if (errno == EINTR) continue;
+        error = lastError();
         return std::nullopt;
       }
       if (got == 0) break;
       length += static_cast<std::size_t>(got);
-      if (length > kLargestReadableFile) return std::nullopt;
+      if (length > kLargestReadableFile) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+      }
     }
     return std::string_view(room.data() + offset, length);
   } catch (const std::bad_alloc&) {
+    error = std::make_error_code(std::errc::not_enough_memory);
     return std::nullopt;
   }
 }
 
 // replaceFile for a file that is not a link.
-bool replaceTarget(const std::filesystem::path& file, std::string_view bytes) {
+bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
   // A FIFO or a device in the file's place is not a file to replace.
   struct stat old {};
   const bool exists = ::stat(file.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return false;
+  if (exists && !S_ISREG(old.st_mode)) {
+    error = whyNotReadable(old);
+    return false;
+  }
+  // The rename needs only the folder's permission; the file's own says
+  // whether the user meant it to change. A file without any write bit is
+  // read-only for root too.
+  if (exists && (old.st_mode & 0222) == 0) {
+    error = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
+  if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    error = lastError();
+    return false;
+  }
   // First, so that the room they take is there for this save.
   removeStaleTemporaries(file);
   std::filesystem::path temporary;
   FileDescriptor fd(createTemporary(file, temporary));
-  if (fd.get() < 0) return false;
+  if (fd.get() < 0) {
+    error = lastError();
+    return false;
+  }
   // The lock goes with the last descriptor of the file: this copy holds it
   // until the rename, after the writing descriptor's close has been checked.
   const FileDescriptor lock(::dup(fd.get()));
   if (lock.get() < 0) {
+    error = lastError();
     ::unlink(temporary.c_str());
     return false;
   }
@@ -234,7 +293,11 @@ bool replaceTarget(const std::filesystem::path& file, std::string_view bytes) {
   // more, so the save goes on.
   if (exists) ::fchmod(fd.get(), old.st_mode & 07777);
   const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  if (!fd.close() || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (!written) error = lastError();
+  const bool closed = fd.close();
+  if (written && !closed) error = lastError();
+  if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (written && closed) error = lastError();
     ::unlink(temporary.c_str());
     return false;
   }
@@ -249,21 +312,34 @@ bool isReadableFile(const std::filesystem::path& file) {
   return ::stat(file.c_str(), &info) == 0 && isReadable(info);
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::error_code* reason) {
   std::string bytes;
-  const auto read = readInto(file, bytes, false);
-  if (!read) return std::nullopt;
+  std::error_code error;
+  const auto read = readInto(file, bytes, false, error);
+  if (!read) {
+    failWith(reason, error);
+    return std::nullopt;
+  }
   bytes.resize(read->size());
   return bytes;
 }
 
-std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room) {
-  return readInto(file, room, true);
+std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room,
+                                                  std::error_code* reason) {
+  std::error_code error;
+  const auto read = readInto(file, room, true, error);
+  if (!read) failWith(reason, error);
+  return read;
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  const auto target = linkTarget(file);
-  return target && replaceTarget(*target, bytes);
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::error_code* reason) {
+  // Saved, it could never be read again.
+  if (bytes.size() > kLargestReadableFile)
+    return failWith(reason, std::make_error_code(std::errc::file_too_large));
+  std::error_code error;
+  const auto target = linkTarget(file, error);
+  if (!target || !replaceTarget(*target, bytes, error)) return failWith(reason, error);
+  return true;
 }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

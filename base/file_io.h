@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace lormika {
 
@@ -20,15 +21,21 @@ constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{256} << 20;
 // the file it leads to.
 bool isReadableFile(const std::filesystem::path& file);
 
+// Each function that can fail keeps why in `reason`, when given: the
+// system's error, or file_too_large, is_a_directory, not_enough_memory for
+// what this code refuses itself; empty when no reason applies (a FIFO).
+
 // The bytes of a readable file, or nothing when it cannot be opened or read
 // (missing, no permission, not a readable file, no memory for it). Never
 // waits for a writer, as opening a FIFO would.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+std::optional<std::string> readWholeFile(const std::filesystem::path& file,
+                                         std::error_code* reason = nullptr);
 // The same into `room`, whose storage it reuses, so that a file read again
 // and again touches no fresh memory. The bytes may start a little way into
 // the room, where the copy from the system's cache runs fastest; the rest
 // of the room is left meaningless, and all of it on failure.
-std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room);
+std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room,
+                                                  std::error_code* reason = nullptr);
 
 // Replaces the file with the bytes: writes a temporary file in the same
 // folder, flushes it to disk, renames it over the old one. A symbolic link
@@ -36,12 +43,16 @@ std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& f
 // beside it. Returns false and leaves the old file whole when any step fails
 // (full disk, read-only folder, file-size limit, a loop of links, a FIFO,
 // device or folder in the file's place); the temporary file is removed then.
+// Refused before anything is written: more bytes than kLargestReadableFile,
+// which no program could read back, and a file the user may not write by
+// its own permissions (one with no write bit at all, even for root).
 //
 // A save holds a lock on its temporary file from its creation to its
 // rename, and first removes the temporary files of the same file that
 // nobody holds: those that an earlier save, killed part-way, left behind.
 // Another process's save in progress is never touched.
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                 std::error_code* reason = nullptr);
 
 // Makes a write past the file-size limit (ulimit -f) fail like a full disk,
 // for replaceFile to report, rather than end the process; a library whose

@@ -18,7 +18,8 @@ LineBuffer& LineBuffer::operator=(const LineBuffer& other) {
 }
 
 void LineBuffer::load(const WorkingFolder& folder, std::string_view name) {
-  read(folder.resolve(name), name, true, folder.accelerator());
+  const std::filesystem::path file = folder.resolve(name);
+  read(file, folder.shownPath(file), true, folder.accelerator());
 }
 
 void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view name,
@@ -27,13 +28,15 @@ void LineBuffer::loadFile(const std::filesystem::path& file, std::string_view na
 }
 
 void LineBuffer::loadPlain(const WorkingFolder& folder, std::string_view name) {
-  read(folder.resolve(name), name, false, folder.accelerator());
+  const std::filesystem::path file = folder.resolve(name);
+  read(file, folder.shownPath(file), false, folder.accelerator());
 }
 
 void LineBuffer::read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted,
                       const Accelerator* accelerator) {
-  const auto bytes = readWholeFileInto(file, spare_);
-  if (!bytes) throw cannotOpenFile(name);
+  std::error_code reason;
+  const auto bytes = readWholeFileInto(file, spare_, &reason);
+  if (!bytes) throw cannotOpenFile(name, reason);
   // Taken again after the swap: a short file's bytes stay inside the string
   // object and move, a long file's stay where they are.
   const auto offset = static_cast<std::size_t>(bytes->data() - spare_.data());
@@ -51,21 +54,23 @@ void LineBuffer::read(const std::filesystem::path& file, std::string_view name, 
     }
   } catch (const std::bad_alloc&) {
     clear();
-    throw cannotOpenFile(name);
+    throw cannotOpenFile(name, std::make_error_code(std::errc::not_enough_memory));
   }
 }
 
 void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const {
-  saveFile(folder.resolve(name), name);
+  const std::filesystem::path file = folder.resolve(name);
+  saveFile(file, folder.shownPath(file));
 }
 
 void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view name) const {
   try {
     writeRtf(lines_, spare_);
   } catch (const std::bad_alloc&) {
-    throw cannotCreateFile(name);
+    throw cannotCreateFile(name, std::make_error_code(std::errc::not_enough_memory));
   }
-  if (!replaceFile(file, spare_)) throw cannotCreateFile(name);
+  std::error_code reason;
+  if (!replaceFile(file, spare_, &reason)) throw cannotCreateFile(name, reason);
 }
 
 void LineBuffer::append(std::string_view line) { lines_.push_back(storage_.emplace_back(line)); }

@@ -34,7 +34,8 @@ class LineBuffer {
   LineBuffer(LineBuffer&&) noexcept = default;
   LineBuffer& operator=(LineBuffer&&) noexcept = default;
 
-  // Replace all lines with the file's. Throws cannotOpenFile(name), leaving
+  // Replace all lines with the file's. Throws cannotOpenFile, naming the
+  // file by its shown path (or by `name` for loadFile) and why, leaving
   // the lines as they were, when it cannot be read (see readWholeFile); when
   // memory runs out while its lines are taken apart, the same failure
   // leaves the buffer empty. The lines are taken apart by the folder's
@@ -47,8 +48,8 @@ class LineBuffer {
   void loadPlain(const WorkingFolder& folder, std::string_view name);
 
   // Replace the file with the RTF form (see replaceFile). Throws
-  // cannotCreateFile(name) and leaves the old file whole when it cannot be
-  // written, memory for the RTF form included.
+  // cannotCreateFile, named as a load names it, and leaves the old file
+  // whole when it cannot be written, memory for the RTF form included.
   void save(const WorkingFolder& folder, std::string_view name) const;
   void saveFile(const std::filesystem::path& file, std::string_view name) const;
 

@@ -32,6 +32,20 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
   return found;
 }
 
+// The text in Windows-1251, each character the code page lacks (or each
+// byte that is no UTF-8) as "?".
+std::string cp1251Shown(std::string_view utf8) {
+  std::string shown;
+  shown.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto c = decodeUtf8(utf8, pos);
+    if (!c) ++pos;
+    const auto byte = c ? cp1251FromCodePoint(*c) : std::nullopt;
+    shown += byte.value_or('?');
+  }
+  return shown;
+}
+
 }  // namespace
 
 WorkingFolder::WorkingFolder(std::filesystem::path root, const Accelerator* accelerator)
@@ -61,6 +75,12 @@ std::filesystem::path WorkingFolder::resolve(std::string_view programPath) const
     result = std::move(exact);
   }
   return result;
+}
+
+std::string WorkingFolder::shownPath(const std::filesystem::path& file) const {
+  const std::filesystem::path inside = file.lexically_relative(root_);
+  const bool isInside = !inside.empty() && *inside.begin() != "..";
+  return cp1251Shown((isInside ? inside : file).string());
 }
 
 }  // namespace lormika

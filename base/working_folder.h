@@ -10,6 +10,7 @@
 // with (base/accelerator.h): the platform's, for the program's files.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace lormika {
@@ -29,6 +30,11 @@ class WorkingFolder {
   // The file system path of a program path. Never fails: a path that cannot
   // be found resolves to the spelling given, and opening it then fails.
   std::filesystem::path resolve(std::string_view programPath) const;
+  // A resolved path as messages name it (Windows-1251): with the system's
+  // forward slashes and the names' spelling as found, relative to the
+  // folder when inside it ("Base/Words.Dat"), whole otherwise. A character
+  // the code page lacks shows as "?".
+  std::string shownPath(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path root_;

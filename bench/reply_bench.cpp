@@ -23,6 +23,7 @@
 
 #include "base/cp1251.h"
 #include "base/file_io.h"
+#include "base/kept_files_lock.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
 #include "bench/stopwatch.h"
@@ -275,10 +276,22 @@ void BM_AnswerAndLearnStatement(benchmark::State& state) {
   state.counters["x_read"] = runs.fastest().cpuMs / readMs;
 }
 
+// What a program alone pays for taking turns at its files with others in
+// its folder: the lock each answer takes and gives back, beside the answers
+// above.
+void BM_KeptFilesLock(benchmark::State& state) {
+  const lormika::WorkingFolder folder(program(false).wordsFile().parent_path().parent_path());
+  for (auto _ : state) {
+    const lormika::KeptFilesLock kept(folder);
+    if (!kept.held()) state.SkipWithError("the lock was not taken");
+  }
+}
+
 BENCHMARK(BM_ReadWordsBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerKnownKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerAndLearnStatement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptFilesLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,8 +59,11 @@ TForm3::TForm3(ui::Application& application, TForm1& main)
 }
 
 void TForm3::FormCreate() {
-  const auto bytes = readWholeFile(application().platform().workingFolder().resolve(files::kAboutPicture));
-  if (!bytes) throw cannotOpenFile(files::kAboutPicture);
+  const WorkingFolder& folder = application().platform().workingFolder();
+  const std::filesystem::path picture = folder.resolve(files::kAboutPicture);
+  std::error_code reason;
+  const auto bytes = readWholeFile(picture, &reason);
+  if (!bytes) throw cannotOpenFile(folder.shownPath(picture), reason);
   Inform.setPicture(*bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "base/cp1251_literal.h"
 #include "base/failure.h"
+#include "base/kept_files_lock.h"
 #include "chat/editor_dialog.h"
 #include "chat/main_window.h"
 #include "chat/program_files.h"
@@ -146,6 +147,7 @@ const std::string& TForm1::externalFileName() const { return Form2->Edit1.text()
 
 void TForm1::saveExternalFile() {
   try {
+    const KeptFilesLock kept(folder());
     LoadtxtCpuCpu.save(folder(), externalFileName());
   } catch (const Failure& failure) {
     reportExternalFailure(*this, externalWriteFailureShown, failure);

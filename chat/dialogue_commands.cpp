@@ -1,4 +1,5 @@
 #include "base/cp1251.h"
+#include "base/kept_files_lock.h"
 #include "chat/about_box.h"
 #include "chat/appended_file.h"
 #include "chat/dialogue_log.h"
@@ -73,15 +74,18 @@ void TForm1::CancelClick() {
 void TForm1::N3Click() { Cancel.click(); }
 
 void TForm1::N4Click() {
-  RE2.load(folder(), files::kKnowledgeBaseAtStartAndExit);
-  const int learned = incomingExpressions(RE2);
-  // A log file that is not there yet is started afresh; one that is there
-  // but cannot be read stops the exit, so that no earlier block is lost.
-  loadForAppending(RE2, folder(), files::kDialogueLog);
-  const std::vector<std::string> dialogue(Log.lines().begin(), Log.lines().end());
-  for (const std::string& line : dialogueLogBlock(platform().localTime(), learned, dialogue))
-    RE2.append(line);
-  RE2.save(folder(), files::kDialogueLog);
+  {
+    const KeptFilesLock kept(folder());
+    RE2.load(folder(), files::kKnowledgeBaseAtStartAndExit);
+    const int learned = incomingExpressions(RE2);
+    // A log file that is not there yet is started afresh; one that is there
+    // but cannot be read stops the exit, so that no earlier block is lost.
+    loadForAppending(RE2, folder(), files::kDialogueLog);
+    const std::vector<std::string> dialogue(Log.lines().begin(), Log.lines().end());
+    for (const std::string& line : dialogueLogBlock(platform().localTime(), learned, dialogue))
+      RE2.append(line);
+    RE2.save(folder(), files::kDialogueLog);
+  }
   close();
 }
 

@@ -17,6 +17,7 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "base/failure.h"
+#include "base/kept_files_lock.h"
 #include "chat/appended_file.h"
 #include "chat/key_filter.h"
 #include "chat/knowledge_line.h"
@@ -323,7 +324,11 @@ void TForm1::SpeakClick() {
   showUserLine(CurrentPhrase);
   Log.append(texts::userPrefix() + CurrentPhrase);
   FilterHit = false;
-  chooseReply(*this, previousPhrase);
+  {
+    // From the knowledge base's load to learning's last save.
+    const KeptFilesLock kept(folder());
+    chooseReply(*this, previousPhrase);
+  }
   deliver(*this);
 }
 

@@ -5,7 +5,7 @@ namespace lormika::chat {
 void reportOnce(ui::Application& application, bool& shown, const Failure& failure) {
   if (shown) return;
   shown = true;
-  application.showError(failure.what());
+  application.showError(failure.message());
 }
 
 }  // namespace lormika::chat

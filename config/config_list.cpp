@@ -22,8 +22,10 @@ std::optional<std::string_view> keyOf(std::string_view line) {
 }  // namespace
 
 void ConfigList::load(const WorkingFolder& folder, std::string_view name) {
-  const auto bytes = readWholeFile(folder.resolve(name));
-  if (!bytes) throw cannotOpenFile(name);
+  const std::filesystem::path file = folder.resolve(name);
+  std::error_code reason;
+  const auto bytes = readWholeFile(file, &reason);
+  if (!bytes) throw cannotOpenFile(folder.shownPath(file), reason);
   lines_ = splitLines(*bytes);
 }
 
@@ -33,7 +35,9 @@ void ConfigList::save(const WorkingFolder& folder, std::string_view name) const 
     bytes += line;
     bytes += "\r\n";
   }
-  if (!replaceFile(folder.resolve(name), bytes)) throw cannotCreateFile(name);
+  const std::filesystem::path file = folder.resolve(name);
+  std::error_code reason;
+  if (!replaceFile(file, bytes, &reason)) throw cannotCreateFile(folder.shownPath(file), reason);
 }
 
 std::string ConfigList::valueAtRow(int row) const {

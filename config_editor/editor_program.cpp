@@ -5,7 +5,9 @@
 
 namespace lormika::config_editor {
 
-std::string applicationTitle() { return "Лормика — настройка"_cp1251; }
+// The caption of its error boxes: the product's name alone, as the chat
+// program's, is short enough for the title bar of the narrowest box.
+std::string applicationTitle() { return "Лормика"_cp1251; }
 
 TForm1& createConfigEditor(ui::Application& application) {
   auto& window = application.createForm<TForm1>();

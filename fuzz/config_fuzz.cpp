@@ -83,10 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       number = lormika::config::parseNumber(value);
     } catch (const lormika::Failure& failure) {
-      // what() ends at a NUL byte of the value.
-      const std::string message = "'" + value + "' is not a valid integer value";
-      if (std::string_view(failure.what()) != std::string_view(message).substr(0, message.find('\0')))
-        std::abort();
+      if (failure.message() != lormika::notAValidInteger(value).message()) std::abort();
     }
     if (number != referenceNumber(value)) std::abort();
   }

@@ -86,7 +86,7 @@ struct Chat {
 
 bool isPlatformMessage(std::string_view line) {
   for (std::string_view start :
-       {"Cannot open file ", "Cannot create file ", "List index out of bounds (", "'"}) {
+       {"Не удаётся открыть файл ", "Не удаётся создать файл ", "Индекс списка вне границ (", "Значение «"}) {
     if (line.starts_with(start)) return true;
   }
   return false;

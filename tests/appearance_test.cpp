@@ -76,7 +76,7 @@ TEST_F(AppearanceTest, FirstFailingRowEndsTheStartUpStepWithItsMessage) {
          lines[5] = "Colour main background=255";
          return lines;
        },
-       "'255 ' is not a valid integer value.", 255, false},
+       "Значение «255 » не является целым числом.", 255, false},
       {"missing row",
        [] {
          auto lines = configLines();
@@ -84,8 +84,8 @@ TEST_F(AppearanceTest, FirstFailingRowEndsTheStartUpStepWithItsMessage) {
          lines.resize(12);
          return lines;
        },
-       "List index out of bounds (12).", 65280, true},
-      {"empty file", [] { return std::vector<std::string>{}; }, "'' is not a valid integer value.",
+       "Индекс списка вне границ (12).", 65280, true},
+      {"empty file", [] { return std::vector<std::string>{}; }, "Значение «» не является целым числом.",
        ui::kSilver, false},
   };
   for (const Case& c : cases) {

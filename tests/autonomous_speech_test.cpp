@@ -153,7 +153,7 @@ TEST_F(AutonomousSpeechTest, MissingIdleFileIsReportedOncePerIdlePause) {
   std::filesystem::remove(platform.root() / "Base" / "Pause.Dat");
   while (platform.errors.empty() && platform.now() < 100000) platform.advance(1000);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Pause.Dat.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/Pause.Dat: нет такого файла или папки.");
   EXPECT_EQ(form().IdleTicks, 0);
   platform.advance(59000);
   EXPECT_EQ(platform.errors.size(), 1u);
@@ -239,7 +239,7 @@ TEST_F(AutonomousSpeechTest, MissingGreetingFileFailsAndTheNextTickDrawsAgain) {
   form().T10.setEnabled(true);
   platform.advance(30);
   ASSERT_EQ(platform.errors.size(), 2u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Begin.dat.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/Begin.dat: нет такого файла или папки.");
   EXPECT_TRUE(form().T10.enabled());
   platform.advance(15);
   EXPECT_FALSE(form().T10.enabled());
@@ -311,7 +311,7 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
   choose(form().Cpu31);
   platform.advance(15 * 20);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot open file D:\\Txt.Dat.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл D:/Txt.Dat: нет такого файла или папки.");
   EXPECT_EQ(utf(form().SB1.panelText(2)), "Режим Cpu\\Cpu");
 
   // Enter after a failed read answers nothing and writes nothing.
@@ -324,7 +324,7 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
   setUpExternalFile("talk.dat", nullptr, cancel);
   platform.advance(15 * 20);
   ASSERT_EQ(platform.errors.size(), 2u);
-  EXPECT_EQ(platform.errors[1].message, "Cannot open file talk.dat.");
+  EXPECT_EQ(platform.errors[1].message, "Не удаётся открыть файл talk.dat: нет такого файла или папки.");
 
   // So is a failure after a success; the phrase read before is gone.
   platform.writeLines("talk.dat", {"Один."});
@@ -363,7 +363,7 @@ TEST_F(AutonomousSpeechTest, PathTypedWhileTheModeIsOnIsReportedOnceTheDialogClo
     click(c.closeWith(editor()));
     platform.advance(15 * 20);
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].message, "Cannot open file Txt.Dat.");
+    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Txt.Dat: нет такого файла или папки.");
 
     // Switching the mode on again reports the file again, once.
     choose(form().Cpu31);
@@ -385,7 +385,8 @@ TEST_F(AutonomousSpeechTest, ReadableFileThatCannotBeWrittenIsReportedOnce) {
   platform.advance(10000);
   EXPECT_GE(userPhrases(log()).size(), 10u);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, std::string("Cannot create file ") + readOnly + ".");
+  EXPECT_EQ(platform.errors[0].message,
+            std::string("Не удаётся создать файл ") + readOnly + ": нет такого файла или папки.");
 }
 
 TEST_F(AutonomousSpeechTest, FailedWriteBackIsReportedOnceUntilOneSucceeds) {
@@ -395,7 +396,7 @@ TEST_F(AutonomousSpeechTest, FailedWriteBackIsReportedOnceUntilOneSucceeds) {
   form().saveExternalFile();
   form().saveExternalFile();
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot create file Out\\talk.dat.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся создать файл Out/talk.dat: нет такого файла или папки.");
 
   std::filesystem::create_directory(platform.root() / "Out");
   form().saveExternalFile();

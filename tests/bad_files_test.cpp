@@ -63,7 +63,7 @@ std::string rtfText(std::string_view utf8) {
 // The messages the platform gives a failure, as the chat prints them.
 bool isPlatformMessage(const std::string& line) {
   static const std::regex message(
-      R"((Cannot open file .*|Cannot create file .*|List index out of bounds \(-?[0-9]+\)|'.*' is not a valid integer value)\.)");
+      R"((Не удаётся открыть файл .*|Не удаётся создать файл .*|Индекс списка вне границ \(-?[0-9]+\)|Значение «.*» не является целым числом)\.)");
   return std::regex_match(line, message);
 }
 
@@ -170,16 +170,20 @@ TEST_F(BadFilesTest, FilesThatAreNotRegularOrTooLargeAreRefused) {
   const struct Case {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
+    // What the message says after the file's name.
+    const char* why;
   } cases[] = {
-      {"FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); }},
+      {"FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); }, ""},
       {"character device",
-       [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
-      {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }, ""},
+      {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+       ": это папка"},
       {"file past the largest readable size",
        [](const std::filesystem::path& file) {
          std::ofstream{file};
          std::filesystem::resize_file(file, kLargestReadableFile + 1);
-       }},
+       },
+       ": файл слишком велик"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,13 +195,13 @@ TEST_F(BadFilesTest, FilesThatAreNotRegularOrTooLargeAreRefused) {
     LineBuffer buffer;
     buffer.append("kept");
     EXPECT_THROW_MESSAGE(buffer.load(platform.workingFolder(), "Base\\W2.Dat"), Failure,
-                         "Cannot open file Base\\W2.Dat");
+                         cp(std::string("Не удаётся открыть файл Base/W2.Dat") + c.why));
     EXPECT_EQ(buffer.line(0), "kept");
 
     std::istringstream noInput;
     std::ostringstream out, err;
     EXPECT_EQ(tools::runKb({"cat", file.string()}, {noInput, out, err}), 1);
-    EXPECT_EQ(err.str(), "Cannot open file " + file.string() + "\n");
+    EXPECT_EQ(err.str(), "Не удаётся открыть файл " + file.string() + c.why + "\n");
     EXPECT_EQ(out.str(), "");
 
     // A statement is answered from W2.Dat.
@@ -209,7 +213,8 @@ TEST_F(BadFilesTest, FilesThatAreNotRegularOrTooLargeAreRefused) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
     const auto errors = chat.errors();
     EXPECT_FALSE(errors.empty());
-    for (const auto& error : errors) EXPECT_EQ(error, "Cannot open file Base\\W2.Dat.");
+    for (const auto& error : errors)
+      EXPECT_EQ(error, std::string("Не удаётся открыть файл Base/W2.Dat") + c.why + ".");
     const auto lines = chat.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "CPU:     Привет!"), lines.end());
   }
@@ -293,8 +298,8 @@ TEST_F(BadFilesTest, ConfigurationEditorOpensAnyConfigFile) {
     const bool saved = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
       return line.rfind("Visual effect=", 0) == 0;
     });
-    const bool reported =
-        !platform.errors.empty() && platform.errors.back().message == "Cannot create file Config.ini.";
+    const bool reported = !platform.errors.empty() &&
+                          platform.errors.back().message.starts_with("Не удаётся создать файл Config.ini");
     EXPECT_TRUE(saved || reported);
   }
 }

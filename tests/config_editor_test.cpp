@@ -209,11 +209,12 @@ TEST_F(ConfigEditorTest, StartFailuresEndTheStartAndKeepTheLaterTicks) {
     bool sound;
     std::optional<std::string> saved;
   } cases[] = {
-      {"missing file", std::nullopt, "Cannot open file Config.ini.", true, true, std::nullopt},
-      {"empty file: row 2 reads as empty, row 3 is missing", "", "List index out of bounds (2).", false, true,
+      {"missing file", std::nullopt, "Не удаётся открыть файл Config.ini: нет такого файла или папки.", true, true,
+       std::nullopt},
+      {"empty file: row 2 reads as empty, row 3 is missing", "", "Индекс списка вне границ (2).", false, true,
        "Visual effect=No\r\n"},
-      {"one line", "[Эффекты]\n", "List index out of bounds (1).", true, true, "[Эффекты]\n"},
-      {"two lines", "[Эффекты]\nVisual effect=Off\n", "List index out of bounds (2).", false, true,
+      {"one line", "[Эффекты]\n", "Индекс списка вне границ (1).", true, true, "[Эффекты]\n"},
+      {"two lines", "[Эффекты]\nVisual effect=Off\n", "Индекс списка вне границ (2).", false, true,
        "[Эффекты]\r\nVisual effect=No\r\n"},
   };
   for (const Case& c : cases) {
@@ -223,7 +224,7 @@ TEST_F(ConfigEditorTest, StartFailuresEndTheStartAndKeepTheLaterTicks) {
     if (c.file) writeConfig(*c.file);
     start();
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].title, "Лормика — настройка");
+    EXPECT_EQ(platform.errors[0].title, "Лормика");
     EXPECT_EQ(platform.errors[0].message, c.message);
     EXPECT_EQ(editor().CheckBox1.checked(), c.visual);
     EXPECT_EQ(editor().CheckBox2.checked(), c.sound);
@@ -252,7 +253,7 @@ TEST_F(ConfigEditorTest, FailedSaveAtStartEndsItAndTheChangeIsWrittenLater) {
     start();
   }
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot create file Config.ini.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся создать файл Config.ini: файл слишком велик.");
   EXPECT_FALSE(editor().CheckBox1.checked());
   EXPECT_TRUE(editor().CheckBox2.checked());
   EXPECT_EQ(config(), file);
@@ -272,7 +273,7 @@ TEST_F(ConfigEditorTest, FailedSaveKeepsTheChangeForTheNextSaveThatSucceeds) {
   platform.colorAnswers = {255};
   click(editor().SB1);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot create file Config.ini.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся создать файл Config.ini: это папка.");
   EXPECT_TRUE(std::filesystem::is_directory(path));
 
   std::filesystem::remove_all(path);
@@ -282,6 +283,21 @@ TEST_F(ConfigEditorTest, FailedSaveKeepsTheChangeForTheNextSaveThatSucceeds) {
   expected[2] = "Sound effect=No";
   EXPECT_EQ(config(), crlf(expected));
   EXPECT_EQ(platform.errors.size(), 1u);
+}
+
+// A Config.ini the user made read-only is not replaced, root or not.
+TEST_F(ConfigEditorTest, ReadOnlyFileIsReportedAndKept) {
+  platform.writeLines("Config.ini", configLines("Yes"));
+  const auto path = platform.root() / "Config.ini";
+  const std::string before = config();
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  start();
+  platform.colorAnswers = {255};
+  click(editor().SB1);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся создать файл Config.ini: нет доступа.");
+  EXPECT_EQ(config(), before);
 }
 
 TEST_F(ConfigEditorTest, ColourButtonsWriteTheKeyOfTheirSelectorText) {

@@ -49,7 +49,8 @@ TEST_F(ConfigListTest, LoadSplitsAtEveryLineEndAndKeepsEmptyLines) {
 
 TEST_F(ConfigListTest, LoadOfMissingFileFailsWithItsName) {
   ConfigList list;
-  EXPECT_THROW_MESSAGE(list.load(folder_, "Config.ini"), Failure, "Cannot open file Config.ini");
+  EXPECT_THROW_MESSAGE(list.load(folder_, "Config.ini"), Failure,
+                       test::cp("Не удаётся открыть файл Config.ini: нет такого файла или папки"));
 }
 
 TEST_F(ConfigListTest, ValueAtRowGivesTextAfterFirstEqualsOrWholeLine) {
@@ -70,8 +71,8 @@ TEST_F(ConfigListTest, ValueAtRowOfEmptyListIsEmptyOnAnyRow) {
 TEST_F(ConfigListTest, ValueAtRowPastEndOfShortListNamesRowMinusOne) {
   const ConfigList list = loaded("1\r\n2\r\n3\r\n4\r\nlast=5\r\n");
   EXPECT_EQ(list.valueAtRow(5), "5");
-  EXPECT_THROW_MESSAGE(list.valueAtRow(6), Failure, "List index out of bounds (5)");
-  EXPECT_THROW_MESSAGE(list.valueAtRow(0), Failure, "List index out of bounds (-1)");
+  EXPECT_THROW_MESSAGE(list.valueAtRow(6), Failure, test::cp("Индекс списка вне границ (5)"));
+  EXPECT_THROW_MESSAGE(list.valueAtRow(0), Failure, test::cp("Индекс списка вне границ (-1)"));
 }
 
 TEST_F(ConfigListTest, SetValueReplacesFirstKeyIgnoringCaseWithKeyAsPassed) {
@@ -104,7 +105,7 @@ TEST_F(ConfigListTest, SaveThatCannotWriteFailsWithItsName) {
   ConfigList list;
   list.setValue("Size 3", "10");
   EXPECT_THROW_MESSAGE(list.save(folder_, "Missing\\Config.ini"), Failure,
-                       "Cannot create file Missing\\Config.ini");
+                       test::cp("Не удаётся создать файл Missing/Config.ini: нет такого файла или папки"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "tests/support/text.h"
 #include "tests/support/throws_message.h"
 
 namespace lormika::config {
@@ -73,7 +74,7 @@ TEST(ParseNumber, RefusesAnythingElseNamingTheValueAsGiven) {
   for (const char* value : cases) {
     SCOPED_TRACE(value);
     EXPECT_THROW_MESSAGE(parseNumber(value), Failure,
-                         std::string("'") + value + "' is not a valid integer value");
+                         test::cp("Значение «") + value + test::cp("» не является целым числом"));
   }
 }
 

@@ -148,10 +148,10 @@ struct UnreadableExitFile {
 const UnreadableExitFile kUnreadableExitFiles[] = {
     {"knowledge base missing",
      [](TestPlatform& p) { std::filesystem::remove(p.root() / "Base" / "Words.Dat"); },
-     "Cannot open file Base\\Words.dat."},
+     "Не удаётся открыть файл Base/Words.dat: нет такого файла или папки."},
     {"log file there but unreadable",
      [](TestPlatform& p) { std::filesystem::create_directories(p.root() / "Base" / "Log.Tarvel"); },
-     "Cannot open file Base\\Log.Tarvel."},
+     "Не удаётся открыть файл Base/Log.Tarvel: это папка."},
 };
 
 TEST_F(DialogueTest, ExitThatCannotReadItsFilesWritesNothingAndStaysOpen) {
@@ -288,7 +288,7 @@ TEST_F(DialogueTest, IntroIsOffOnlyForNoInAnyLetterCase) {
       EXPECT_FALSE(form().T10.enabled());
     }
     // A row 2 that is not there is not a failure of the intro.
-    EXPECT_EQ(errorsWith("List index out of bounds (1)."), 0);
+    EXPECT_EQ(errorsWith("Индекс списка вне границ (1)."), 0);
   }
 }
 
@@ -434,7 +434,7 @@ TEST_F(DialogueTest, StatisticsStopAtAFileThatCannotBeReadAndReportItOnce) {
   std::filesystem::remove(platform.root() / "Base" / "Pause.Dat");
   start();
   platform.advance(5000);
-  EXPECT_EQ(errorsWith("Cannot open file Base\\Pause.Dat."), 1);
+  EXPECT_EQ(errorsWith("Не удаётся открыть файл Base/Pause.Dat: нет такого файла или папки."), 1);
   EXPECT_EQ(utf(form().N18.caption()), "&Входящие выражения: [0]");
   EXPECT_EQ(utf(form().N19.caption()), "&Исходящие выражения:");
   EXPECT_EQ(utf(form().N20.caption()), "&Итого:");

@@ -1,7 +1,7 @@
 // The chat engine as a process whose saves cannot succeed: a file-size limit
 // (a disk that fills during the write), with its signal ignored or not, or a
 // read-only Base folder. Each save
-// reports "Cannot create file", leaves the old file whole and leaves no
+// reports that it cannot create the file and why, leaves the old file whole and leaves no
 // temporary file behind, and the program goes on answering.
 
 #include <fcntl.h>
@@ -89,6 +89,8 @@ bool mountBaseReadOnly() {
 struct SavesFail {
   const char* name;
   bool (*prepare)();
+  // What a failed save says why.
+  const char* reason;
 };
 void PrintTo(const SavesFail& saves, std::ostream* out) { *out << saves.name; }
 
@@ -124,10 +126,11 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
     GTEST_SKIP() << GetParam().name << " cannot be set up here";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
 
-  EXPECT_EQ(chat.errors(),
-            (std::vector<std::string>{
-                "Cannot create file Base\\W2.Dat.", "Cannot create file Base\\Words.Dat.",
-                "Cannot create file Base\\Collection.Dat.", "Cannot create file Base\\Log.Tarvel."}));
+  const std::string reason = std::string(GetParam().reason) + ".";
+  EXPECT_EQ(chat.errors(), (std::vector<std::string>{"Не удаётся создать файл Base/W2.Dat: " + reason,
+                                                     "Не удаётся создать файл Base/Words.Dat: " + reason,
+                                                     "Не удаётся создать файл Base/Collection.Dat: " + reason,
+                                                     "Не удаётся создать файл Base/Log.Tarvel: " + reason}));
   const auto lines = chat.lines();
   auto printed = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -139,12 +142,13 @@ TEST_P(FullDiskTest, EverySaveReportsItKeepsTheOldFileAndTheProgramAnswersOn) {
   EXPECT_EQ(baseFiles(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, FullDiskTest,
-                         ::testing::Values(SavesFail{"FileSizeLimit", limitFileSizeSignalIgnored},
-                                           SavesFail{"FileSizeLimitWithItsSignal",
-                                                     limitFileSizeSignalDefault},
-                                           SavesFail{"ReadOnlyBase", mountBaseReadOnly}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FullDiskTest,
+    ::testing::Values(SavesFail{"FileSizeLimit", limitFileSizeSignalIgnored, "файл слишком велик"},
+                      SavesFail{"FileSizeLimitWithItsSignal", limitFileSizeSignalDefault,
+                                "файл слишком велик"},
+                      SavesFail{"ReadOnlyBase", mountBaseReadOnly, "диск только для чтения"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lormika::test

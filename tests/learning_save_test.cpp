@@ -56,11 +56,11 @@ TEST(LearningSave, SavesBothChangesAtOnceOrTheKeyLineAloneWhenThatFails) {
   keyLineOnly.push_back("ПЕТЯ.^");
   const Lines both{"заголовок", "КАК ТЕБЯ ЗОВУТ?^Лормика.;Петя.;", "ДРУГОЕ^Другое.;", "ПЕТЯ.^"};
   const auto keyLineRoom = static_cast<rlim_t>(writeRtf(cp1251(keyLineOnly)).size());
-  const char* const refused = "Cannot create file Base\\Words.Dat";
+  const std::string refused = cp("Не удаётся создать файл Base/Words.Dat: файл слишком велик");
   const struct Case {
     const char* name;
     std::optional<rlim_t> room;
-    const char* failure;
+    std::string failure;
     Lines file;
     Lines buffer;
   } cases[] = {
@@ -81,7 +81,7 @@ TEST(LearningSave, SavesBothChangesAtOnceOrTheKeyLineAloneWhenThatFails) {
       try {
         saveKeyLineAndAnswer(words, platform.workingFolder(), "Base\\Words.Dat", 1, cp("Петя."));
       } catch (const Failure& f) {
-        failure = f.what();
+        failure = f.message();
       }
     }
     EXPECT_EQ(failure, c.failure);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -370,8 +371,10 @@ TEST_F(LineBufferFile, LoopOfLinksIsNeitherReadNorReplaced) {
   fs::create_symlink("B.Dat", root_ / "Base/A.Dat");
   fs::create_symlink("A.Dat", root_ / "Base/B.Dat");
   LineBuffer buffer;
-  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\A.Dat"), Failure, "Cannot open file Base\\A.Dat");
-  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\A.Dat"), Failure, "Cannot create file Base\\A.Dat");
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\A.Dat"), Failure,
+                       cp("Не удаётся открыть файл Base/A.Dat: символические ссылки идут по кругу"));
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\A.Dat"), Failure,
+                       cp("Не удаётся создать файл Base/A.Dat: символические ссылки идут по кругу"));
   EXPECT_EQ(fs::read_symlink(root_ / "Base/A.Dat"), "B.Dat");
   EXPECT_EQ(fs::read_symlink(root_ / "Base/B.Dat"), "A.Dat");
 }
@@ -404,30 +407,33 @@ TEST_F(LineBufferFile, SaveRemovesTheTemporaryFilesThatNoSaveHolds) {
   EXPECT_EQ(read("Base/Words.Dat"), writeRtf({"new"}));
 }
 
-TEST_F(LineBufferFile, FailuresNameTheFileAsGiven) {
+TEST_F(LineBufferFile, FailuresNameTheFileAsFoundAndWhy) {
   LineBuffer buffer;
   buffer.append("kept");
   EXPECT_THROW_MESSAGE(buffer.load(working(), "Base\\Missing.Dat"), Failure,
-                       "Cannot open file Base\\Missing.Dat");
-  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base"), Failure, "Cannot open file Base");
+                       cp("Не удаётся открыть файл Base/Missing.Dat: нет такого файла или папки"));
+  EXPECT_THROW_MESSAGE(buffer.load(working(), "Base"), Failure,
+                       cp("Не удаётся открыть файл Base: это папка"));
   EXPECT_THROW_MESSAGE(buffer.loadPlain(working(), "Nowhere\\x.dat"), Failure,
-                       "Cannot open file Nowhere\\x.dat");
+                       cp("Не удаётся открыть файл Nowhere/x.dat: нет такого файла или папки"));
   EXPECT_EQ(linesOf(buffer), Lines{"kept"});
 
   // Only a regular file is replaced.
   ASSERT_EQ(::mkfifo((root_ / "Base/Pipe.Dat").c_str(), 0666), 0);
   fs::create_directory(root_ / "Base/Folder.Dat");
-  for (const char* name : {"Base\\Pipe.Dat", "Base\\Folder.Dat"})
-    EXPECT_THROW_MESSAGE(buffer.save(working(), name), Failure, std::string("Cannot create file ") + name);
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\Pipe.Dat"), Failure,
+                       cp("Не удаётся создать файл Base/Pipe.Dat"));
+  EXPECT_THROW_MESSAGE(buffer.save(working(), "Base\\Folder.Dat"), Failure,
+                       cp("Не удаётся создать файл Base/Folder.Dat: это папка"));
   EXPECT_TRUE(fs::is_fifo(root_ / "Base/Pipe.Dat"));
   EXPECT_TRUE(fs::is_directory(root_ / "Base/Folder.Dat"));
 
   // A regular file where the folder should be stops the save even for root.
   write("Blocked", "");
   EXPECT_THROW_MESSAGE(buffer.save(working(), "Blocked\\Words.Dat"), Failure,
-                       "Cannot create file Blocked\\Words.Dat");
+                       cp("Не удаётся создать файл Blocked/Words.Dat: часть пути — не папка"));
   EXPECT_THROW_MESSAGE(buffer.save(working(), "Missing\\Words.Dat"), Failure,
-                       "Cannot create file Missing\\Words.Dat");
+                       cp("Не удаётся создать файл Missing/Words.Dat: нет такого файла или папки"));
 }
 
 TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
@@ -447,7 +453,7 @@ TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
     try {
       buffer.save(working(), "Base\\Words.Dat");
     } catch (const Failure& failure) {
-      ::_exit(std::string_view(failure.what()) == "Cannot create file Base\\Words.Dat" ? 0 : 1);
+      ::_exit(failure.message() == cp("Не удаётся создать файл Base/Words.Dat: файл слишком велик") ? 0 : 1);
     }
     ::_exit(1);
   }
@@ -457,6 +463,72 @@ TEST_F(LineBufferFile, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(read("Base/Words.Dat"), old);
   EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+}
+
+// A save the programs could not read back would lose the whole file at the
+// next start: it is refused before a byte is written. The bytes are pages
+// that are never touched, so the test costs no memory.
+TEST_F(LineBufferFile, SavePastTheLargestReadableSizeIsRefused) {
+  write("Base/Words.Dat", "old");
+  const std::size_t size = kLargestReadableFile + 1;
+  void* pages = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  std::error_code reason;
+  EXPECT_FALSE(replaceFile(root_ / "Base/Words.Dat", {static_cast<const char*>(pages), size}, &reason));
+  ::munmap(pages, size);
+  EXPECT_EQ(reason, std::errc::file_too_large);
+  EXPECT_EQ(test::Cp1251(cannotCreateFile("Base/Words.Dat", reason).message()),
+            test::Cp1251(cp("Не удаётся создать файл Base/Words.Dat: файл слишком велик")));
+  EXPECT_EQ(read("Base/Words.Dat"), "old");
+  EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+}
+
+// The rename needs only the folder's permission; the file's own decides.
+// As root, which may write any file with a write bit, the other user's case
+// runs in a child that has become nobody.
+TEST_F(LineBufferFile, FileTheUserMayNotWriteIsKept) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  const struct Case {
+    const char* name;
+    mode_t mode;
+    bool asNobody;
+    bool saved;
+  } cases[] = {
+      {"no write bit, whoever saves", 0444, false, false},
+      {"no write bit, read-only for its owner alone", 0044, false, false},
+      {"another user's file in a folder open to all", 0644, true, false},
+      {"the user's own file", 0644, false, true},
+  };
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(root_ / "Base", fs::perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.asNobody && !root) continue;
+    write("Base/Words.Dat", "old");
+    fs::permissions(root_ / "Base/Words.Dat", static_cast<fs::perms>(c.mode));
+    LineBuffer buffer;
+    buffer.append("new");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (c.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+      try {
+        buffer.save(working(), "Base\\Words.Dat");
+      } catch (const Failure& failure) {
+        ::_exit(failure.message() == cp("Не удаётся создать файл Base/Words.Dat: нет доступа") ? 1 : 3);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.saved ? 0 : 1)
+        << "0 saved, 1 refused with its reason, 3 another message";
+    EXPECT_EQ(read("Base/Words.Dat"), c.saved ? writeRtf({"new"}) : "old");
+    EXPECT_EQ(fs::status(root_ / "Base/Words.Dat").permissions(), static_cast<fs::perms>(c.mode));
+    EXPECT_EQ(folderEntries("Base"), Lines{"Words.Dat"});
+  }
 }
 
 TEST_F(LineBufferFile, ReadWholeFileRefusesFoldersAndMissingFiles) {

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <regex>
@@ -9,6 +13,7 @@
 #include "tests/support/test_platform.h"
 #include "tools/kb_check.h"
 #include "tools/kb_commands.h"
+#include "tools/terminal_output.h"
 
 namespace lormika::test {
 namespace {
@@ -50,10 +55,58 @@ TEST_F(LormikaKbTest, PutRefusesACharacterOutsideTheCodePageAndWritesNothing) {
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), std::vector<std::string>{"старое"});
 }
 
+// Started in a folder that was deleted, the chat says so and ends cleanly
+// instead of aborting. The child alone changes its current folder.
+TEST_F(LormikaKbTest, ChatInADeletedFolderSaysSoAndEnds) {
+  const std::filesystem::path gone = platform.root() / "gone";
+  std::filesystem::create_directory(gone);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::chdir(gone.c_str()) != 0 || ::rmdir(gone.c_str()) != 0) ::_exit(2);
+    const KbRun chat = kb({"chat"}, "привет\n");
+    ::_exit(chat.status == 1 && chat.err == "Не удаётся открыть рабочую папку: нет такого файла или папки\n"
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+}
+
+// What goes to a terminal: control characters as escapes, the rest as it is.
+TEST(TerminalBuffer, EscapesControlCharactersAndPassesTheRest) {
+  static const struct Case {
+    std::string written;
+    std::string shown;
+  } cases[] = {
+      {"Привет, мир\n", "Привет, мир\n"},
+      {"a\x1B[2Jb\n", "a\\x1B[2Jb\n"},
+      {std::string("1\0"
+                   "2\a\t\r\x7F",
+                   7),
+       "1\\x002\\x07\\x09\\x0D\\x7F"},
+      // C1 controls in UTF-8, such as the one-byte CSI; the letter «В»
+      // shares its lead byte with none of them.
+      {"\xC2\x9B"
+       "31m\xC2\x98",
+       "\\u009B31m\\u0098"},
+      {"\xC2\xA0\xC2", "\xC2\xA0\xC2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::ostringstream target;
+    tools::TerminalBuffer escaping(*target.rdbuf());
+    std::ostream out(&escaping);
+    out << c.written << std::flush;
+    EXPECT_EQ(target.str(), c.shown);
+  }
+}
+
 TEST_F(LormikaKbTest, MissingFileAndBadArgumentsAreReported) {
   const KbRun cat = kb({"cat", path("Base\\None.Dat")});
   EXPECT_EQ(cat.status, 1);
-  EXPECT_NE(cat.err.find("Cannot open file"), std::string::npos);
+  EXPECT_EQ(cat.err, "Не удаётся открыть файл " + path("Base\\None.Dat") + ": нет такого файла или папки\n");
   EXPECT_EQ(kb({}).status, 2);
   EXPECT_EQ(kb({"frobnicate", "x"}).status, 2);
 }
@@ -174,6 +227,53 @@ namespace lormika::test {
 namespace {
 
 class LormikaKbChatTest : public ChatFixture {};
+
+// What `lormika-kb chat` run in `folder` prints on its standard error, a
+// terminal or a pipe, until it ends.
+std::string errorsOfChatIn(const std::filesystem::path& folder, bool terminal) {
+  int reader = -1;
+  int writer = -1;
+  if (terminal) {
+    if (::openpty(&reader, &writer, nullptr, nullptr, nullptr) != 0) return "no terminal";
+  } else {
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe";
+    reader = ends[0];
+    writer = ends[1];
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int nothing = ::open("/dev/null", O_RDWR);
+    if (::chdir(folder.c_str()) != 0 || ::dup2(nothing, 0) < 0 || ::dup2(nothing, 1) < 0 ||
+        ::dup2(writer, 2) < 0)
+      ::_exit(127);
+    ::execl(LORMIKA_KB, "lormika-kb", "chat", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(writer);
+  std::string printed;
+  char bytes[4096];
+  // A terminal whose other end has closed reads as an error, not as an end.
+  for (ssize_t got; (got = ::read(reader, bytes, sizeof bytes)) > 0;)
+    printed.append(bytes, static_cast<std::size_t>(got));
+  ::close(reader);
+  ::waitpid(child, nullptr, 0);
+  return printed;
+}
+
+// A message holding a NUL is printed whole; on a terminal the NUL and the
+// escape sequence after it show as escapes, and through a pipe as they are.
+TEST_F(LormikaKbChatTest, MessagesGoWholeToAPipeAndEscapedToATerminal) {
+  const std::string value = std::string("1") + '\0' + "\x1B[2J";
+  std::vector<std::string> config = configLines();
+  config[5] = "Colour main background=" + value;
+  platform.writeLines("Config.ini", config);
+  const std::string message = "Значение «" + value + "» не является целым числом.\n";
+  EXPECT_NE(errorsOfChatIn(platform.root(), false).find(message), std::string::npos);
+  const std::string terminal = errorsOfChatIn(platform.root(), true);
+  EXPECT_NE(terminal.find("Значение «1\\x00\\x1B[2J» не является целым числом.\r\n"), std::string::npos)
+      << terminal;
+}
 
 TEST_F(LormikaKbChatTest, TalksLearnsAndWritesTheLogBlockAtTheEnd) {
   platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет! Как дела?;"});

@@ -2,6 +2,7 @@
 // user input reaches the model, on the offscreen platform.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -9,8 +10,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -438,15 +441,48 @@ TEST_F(QtToolkitTest, ClosingByTheWindowSystemGoesThroughTheModel) {
   EXPECT_FALSE(window()->isVisible());
 }
 
+// A message quotes values of the user's files: whatever markup they hold is
+// shown as the characters it is. As rich text, the image row would wait for
+// ever on the FIFO it names.
+TEST_F(QtToolkitTest, ErrorBoxShowsItsMessageAsPlainText) {
+  const std::string fifo = (files.root() / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string rows[] = {
+      "'<b>255</b>' is not a valid integer value",
+      "'<font color=red>1</font>' is not a valid integer value",
+      "'<a href=\"file:///etc\">x</a>' is not a valid integer value",
+      "'<img src=\"" + fifo + "\">' is not a valid integer value",
+      "'&lt;&amp;&gt; &#1051;' is not a valid integer value",
+  };
+  for (const std::string& message : rows) {
+    SCOPED_TRACE(message);
+    std::optional<Qt::TextFormat> format;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        format = label->textFormat();
+        shown = label->text();
+      }
+      box->close();
+    });
+    application.showError(message);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown.toStdString(), message + ".");
+  }
+}
+
 TEST_F(QtToolkitTest, OnlyAReadableWaveFileOpens) {
   files.writeBytes("Sound\\Good.wav", waveFile());
   files.writeBytes("Sound\\Short.wav", "RIFF");
   ui::SoundPlayer good(form, "good", "Sound\\good.WAV");
   EXPECT_NO_THROW(good.open());
-  for (const char* name : {"Sound\\Short.wav", "Sound\\Missing.wav"}) {
+  for (const char* name : {"Short", "Missing"}) {
     SCOPED_TRACE(name);
-    ui::SoundPlayer player(form, "player", name);
-    EXPECT_THROW_MESSAGE(player.open(), Failure, std::string("Cannot play sound file ") + name);
+    ui::SoundPlayer player(form, "player", std::string("Sound\\") + name + ".wav");
+    EXPECT_THROW_MESSAGE(player.open(), Failure,
+                         cp(std::string("Не удаётся воспроизвести звуковой файл Sound/") + name + ".wav"));
   }
 }
 

@@ -493,7 +493,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
     platform.writeLines("Base\\W2.Dat", {kStatementAnswer});
     const std::string words = bytes("Base\\Words.Dat");
-    const std::string missing = std::string("Base\\") + c.missing;
+    const std::string missing = std::string("Base/") + c.missing;
     std::filesystem::remove(platform.workingFolder().resolve(missing));
     form().PreviousReply = cp("Как тебя зовут?");
     platform.errors.clear();
@@ -503,7 +503,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     say(c.phrase);
     EXPECT_TRUE(platform.scripted().scriptUsedUp());
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].message, "Cannot open file " + missing + ".");
+    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл " + missing + ": нет такого файла или папки.");
     // Shown and logged, not answered, not delivered, nothing written.
     EXPECT_EQ(display().size(), shownBefore + 1);
     EXPECT_EQ(lastLine(), c.phrase);
@@ -540,7 +540,8 @@ TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
     platform.scripted().script({kLengthLooked, kFirst});
     say("Петя.");
     const bool reported =
-        platform.errors.size() == 1 && platform.errors[0].message == "Cannot create file Base\\Words.Dat.";
+        platform.errors.size() == 1 &&
+        platform.errors[0].message == "Не удаётся создать файл Base/Words.Dat: файл слишком велик.";
     const bool pointerBack = app().cursor() == ui::Cursor::Default;
     ::_exit(reported && lastLine() == "Петя." && pointerBack ? 0 : 1);
   }
@@ -566,7 +567,7 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
   sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\AI.dat.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/AI.dat: нет такого файла или папки.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), "ПЕТЯ.^");
   EXPECT_EQ(utf(form().PreviousReply), kStatementAnswer);
   EXPECT_EQ(form().Input.text(), "");

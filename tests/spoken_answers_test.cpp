@@ -128,11 +128,24 @@ TEST_F(SpokenAnswersTest, AnUnreadableChoiceIsReportedAndTheProgramStartsAsUsual
   platform.writeBytes("Service.ini", "speak answers=Maybe\r\n");
   startAndSettle();
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Service.ini: 'speak answers=Maybe' is neither Yes nor No.");
+  EXPECT_EQ(platform.errors[0].message, "Service.ini: строка «speak answers=Maybe» — не Yes и не No.");
   EXPECT_FALSE(form().SpeakAloud.checked());
   // The start-up steps ran after it.
   EXPECT_EQ(form().ConfigFile.count(), static_cast<int>(configLines().size()));
   EXPECT_EQ(serviceFile(), "speak answers=Maybe\r\n");
+}
+
+// The file system's own errors are the program's messages too: a loop of
+// links reads as a file that cannot be opened, and why.
+TEST_F(SpokenAnswersTest, ALoopOfLinksIsReportedAsAFileThatCannotBeOpened) {
+  std::filesystem::create_symlink("Service.ini", platform.root() / "Service.ini");
+  startAndSettle();
+  // Each choice read at start reports it.
+  ASSERT_FALSE(platform.errors.empty());
+  for (const auto& error : platform.errors)
+    EXPECT_EQ(error.message, "Не удаётся открыть файл Service.ini: символические ссылки идут по кругу.");
+  EXPECT_FALSE(form().SpeakAloud.checked());
+  EXPECT_EQ(form().ConfigFile.count(), static_cast<int>(configLines().size()));
 }
 
 TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {

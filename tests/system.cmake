@@ -7,6 +7,7 @@ add_dependencies(lormika_process_support lormika-kb)
 
 add_lormika_test(crash DEPENDS lormika_chat_test_support lormika_process_support)
 add_lormika_test(full_disk DEPENDS lormika_chat_test_support lormika_process_support)
+add_lormika_test(shared_folder DEPENDS lormika_chat_test_support lormika_process_support)
 add_lormika_test(bad_files DEPENDS lormika_chat_test_support lormika_process_support config_editor kb_tool)
 
 # Real windows under Xvfb, driven by xdotool; skipped (status 77) only where

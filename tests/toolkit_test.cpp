@@ -54,14 +54,14 @@ class ToolkitTest : public ::testing::Test {
 };
 
 TEST_F(ToolkitTest, FailureInAnEventShowsOneErrorBoxWithAFullStop) {
-  application.handleEvent([] { throw cannotOpenFile("Base\\Words.Dat"); });
+  application.handleEvent([] { throw cannotOpenFile(cp("Base\\Words.Dat")); });
   application.handleEvent([] { throw Failure("Already ends."); });
   application.handleEvent([] { throw std::bad_alloc(); });
   ASSERT_EQ(platform.errors.size(), 3u);
   EXPECT_EQ(platform.errors[0].title, "Title");
-  EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\Words.Dat.");
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base\\Words.Dat.");
   EXPECT_EQ(platform.errors[1].message, "Already ends.");
-  EXPECT_EQ(platform.errors[2].message, "Out of memory.");
+  EXPECT_EQ(platform.errors[2].message, "Недостаточно памяти.");
 }
 
 // The one rule for sound files, the real window's too: a readable file
@@ -102,7 +102,7 @@ TEST_F(ToolkitTest, OnlyAReadableWaveFileOpens) {
         player.open();
         ADD_FAILURE() << "opened";
       } catch (const Failure& failure) {
-        EXPECT_STREQ(failure.what(), "Cannot play sound file Sound\\Player.wav");
+        EXPECT_EQ(utf(failure.what()), "Не удаётся воспроизвести звуковой файл Sound/Player.wav");
       }
     }
   }

@@ -64,5 +64,25 @@ TEST_F(WorkingFolderTest, AbsolutePathResolvesFromTheRoot) {
   EXPECT_EQ(elsewhere.resolve(absolute + "\\words.dat"), root_ / "Base/Words.Dat");
 }
 
+// Messages name a file as the system spells it: the spelling found, with
+// forward slashes, from the working folder when inside it.
+TEST_F(WorkingFolderTest, ShowsAResolvedPathAsTheSystemWritesIt) {
+  const WorkingFolder folder(root_);
+  static const struct Case {
+    const char* programPath;
+    const char* shown;
+  } cases[] = {
+      {"base\\WORDS.dat", "Base/Words.Dat"},
+      {"Base\\Пары\\Нет.dat", "Base/Пары/Нет.dat"},
+      {"Missing\\x.dat", "Missing/x.dat"},
+      {"/etc/hostname", "/etc/hostname"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.programPath);
+    EXPECT_EQ(test::Cp1251(folder.shownPath(folder.resolve(cp(c.programPath)))), test::Cp1251(cp(c.shown)));
+  }
+  EXPECT_EQ(folder.shownPath(root_ / "Base/日本.dat"), "Base/??.dat");
+}
+
 }  // namespace
 }  // namespace lormika

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "base/cp1251.h"
+#include "base/failure.h"
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
 #include "tools/console_platform.h"
@@ -45,6 +46,9 @@ int chat(const std::filesystem::path& folder, Streams streams) {
   std::optional<chat::ChatProgram> program;
   try {
     program.emplace(chat::createChatProgram(application));
+  } catch (const Failure& failure) {
+    streams.err << cp1251ToUtf8(failure.message()) << '\n';
+    return 1;
   } catch (const std::exception& failure) {
     streams.err << cp1251ToUtf8(failure.what()) << '\n';
     return 1;

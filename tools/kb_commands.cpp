@@ -39,7 +39,7 @@ std::optional<LineBuffer> load(const std::filesystem::path& file, Streams stream
   try {
     buffer.loadFile(file, nameOf(file), &engines);
   } catch (const Failure& failure) {
-    streams.err << cp1251ToUtf8(failure.what()) << '\n';
+    streams.err << cp1251ToUtf8(failure.message()) << '\n';
     return std::nullopt;
   }
   return buffer;
@@ -88,7 +88,7 @@ int putFile(const std::filesystem::path& file, Streams streams) {
   try {
     buffer.saveFile(file, nameOf(file));
   } catch (const Failure& failure) {
-    streams.err << cp1251ToUtf8(failure.what()) << '\n';
+    streams.err << cp1251ToUtf8(failure.message()) << '\n';
     return 1;
   }
   return 0;
@@ -129,7 +129,13 @@ int statsFile(const std::filesystem::path& file, Streams streams) {
 int runKb(const std::vector<std::string>& arguments, Streams streams) {
   const std::string command = arguments.empty() ? "" : arguments[0];
   if (arguments.size() == 1) {
-    if (command == "chat") return chat(std::filesystem::current_path(), streams);
+    if (command == "chat") {
+      std::error_code folderFailure;
+      const std::filesystem::path folder = std::filesystem::current_path(folderFailure);
+      if (!folderFailure) return chat(folder, streams);
+      streams.err << cp1251ToUtf8(cannotOpenWorkingFolder(folderFailure).message()) << '\n';
+      return 1;
+    }
     if (command == "--help") {
       streams.out << kUsage;
       return 0;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "base/cp1251_literal.h"
 #include "base/failure.h"
 
 namespace lormika::ui {
@@ -17,7 +18,10 @@ void Application::handleEvent(const std::function<void()>& event) {
   } catch (const std::bad_alloc&) {
     // The library's own text ("std::bad_alloc") says nothing to the user.
     setCursor(Cursor::Default);
-    showError("Out of memory");
+    showError("Недостаточно памяти"_cp1251);
+  } catch (const Failure& failure) {
+    setCursor(Cursor::Default);
+    showError(failure.message());
   } catch (const std::exception& failure) {
     // Not only Failure: a handler that fails in any other way must not take
     // the program and its unsaved dialogue down with it. A handler that

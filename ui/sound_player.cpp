@@ -1,9 +1,11 @@
 #include "ui/sound_player.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 
+#include "base/cp1251_literal.h"
 #include "base/file_io.h"
 #include "ui/application.h"
 #include "ui/platform.h"
@@ -14,7 +16,9 @@ SoundPlayer::SoundPlayer(Form& owner, std::string name, std::string fileName)
     : Component(owner, std::move(name)), fileName_(std::move(fileName)) {}
 
 Failure cannotPlaySound(std::string_view fileName) {
-  return Failure("Cannot play sound file " + std::string(fileName));
+  std::string path(fileName);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return Failure("Не удаётся воспроизвести звуковой файл "_cp1251 + path);
 }
 
 bool isWaveFile(const std::filesystem::path& file) {

@@ -3,8 +3,9 @@
 # shows its error box, goes on once the box is closed with Enter, answers a
 # phrase and writes the dialogue at Exit. The same with a Config.ini whose
 # values are numbers at the ends of their range and a font name of 10,000
-# letters, which the window must take without an error. Leaves a screenshot
-# of the error box.
+# letters, which the window must take without an error. Started in a folder
+# that was deleted, it says so in its error box and ends with status 1.
+# Leaves screenshots of the error boxes.
 # Usage: bad_config_window_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -71,4 +72,21 @@ config_with extreme_value >"$folder/Config.ini"
 start_in "$folder" "$lormika"
 chat=$started
 talk_and_exit "$chat" "$(wait_for_window 'ЛОРМИКА' "$chat")" "$folder"
+
+echo "== started in a folder that was deleted"
+folder="$(fresh_folder "$data")"
+(cd "$folder" && rm -rf "$folder" && exec "$lormika") >"$scratch/gone.out" 2>&1 &
+chat=$!
+pids+=("$chat")
+unexpected_window=
+box="$(wait_for_window "$error_box" "$chat")"
+wait_until "the error box to be drawn" window_drawn "$box"
+screenshot "$artifacts/lormika-deleted-folder.png"
+xdotool windowfocus "$box"
+wait_for_focus "$box"
+xdotool key Return
+wait_until "the chat program to end after its error box" has_ended "$chat"
+status=0
+wait "$chat" || status=$?
+[ "$status" -eq 1 ] || fail "the chat program in a deleted folder ended with status $status, not 1"
 echo "PASS"

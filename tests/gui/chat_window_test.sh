@@ -2,7 +2,8 @@
 # The chat program in a real window, under a file-size limit that its files
 # respect: Russian phrases typed into the input line and sent with Enter are
 # answered, and Exit through the menu writes the dialogue into
-# Base\Log.Tarvel. Leaves a screenshot of the dialogue.
+# Base\Log.Tarvel; started offscreen, it runs on. Leaves a screenshot of
+# the dialogue.
 # Usage: chat_window_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -50,4 +51,13 @@ printf '%s\n' "${log[@]}" |
   grep -qE '^ {22}Дата - [0-9]{2}\.[0-9]{2}\.[0-9]{4}   \|   Время - [0-9]{2}:[0-9]{2}:[0-9]{2}$' ||
   fail "the log block has no date line of day.month.year and hours:minutes:seconds"
 [ "${log[-1]}" = "=====================================================" ] || fail "the log block is not closed"
+
+# Off X the window system's interface can be there without a connection:
+# the program runs its intro and start-up timers there without an X call.
+folder="$(fresh_folder "$data")"
+start_in "$folder" env QT_QPA_PLATFORM=offscreen "$lormika"
+offscreen=$started
+sleep 2
+is_running "$offscreen" || fail "the chat program ended under the offscreen platform"
+kill "$offscreen"
 echo "PASS"

@@ -8,7 +8,7 @@ lormcfg="$1" data="$2" artifacts="$3"
 source "$(dirname "$0")/session.sh"
 start_display
 failure_screenshot="$artifacts/lormcfg-failure.png"
-unexpected_window='^Лормика — настройка$'
+unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
 grep -q $'^Visual effect=Yes\r$' "$folder/Config.ini" || fail "the shipped Config.ini does not have the shake on"

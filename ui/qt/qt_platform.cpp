@@ -25,8 +25,12 @@ namespace lormika::ui::qt {
 namespace {
 
 // Sends what Qt has queued for the X server, without handling any event.
+// Off X (offscreen, Wayland) the interface may still be there, without a
+// connection to flush.
 void flushWindowSystem() {
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection != nullptr) xcb_flush(connection);
 }
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
@@ -133,6 +137,9 @@ std::optional<Font> QtPlatform::chooseFont(const Font& initial, const FontLimits
 void QtPlatform::showError(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, toQString(title), toQString(message), QMessageBox::Ok,
                   dialogParent());
+  // A message names values of the user's files; a tag there is text to show,
+  // never markup to render or an image to load.
+  box.setTextFormat(Qt::PlainText);
   centreOverOwner(box, box.parentWidget());
   box.exec();
 }
