@@ -30,15 +30,6 @@ const std::string& cpuCpuServiceLine() {
   return text;
 }
 
-// A failure of the external phrase file, reported once. Not while the
-// editor dialog is open: the path there may be half typed, and a box would
-// take the keys meant for it. The failure is reported on the first try
-// after the dialog closes.
-void reportExternalFailure(TForm1& form, bool& shown, const Failure& failure) {
-  if (form.Form2 != nullptr && form.Form2->visible()) return;
-  reportOnce(form.application(), shown, failure);
-}
-
 // Loads the external phrase file into LoadtxtCpuCpu. A file that cannot be
 // read holds no phrase: the buffer is emptied, so nothing is answered and
 // nothing written back until a read succeeds.
@@ -47,7 +38,7 @@ bool loadExternalFile(TForm1& form) {
     form.LoadtxtCpuCpu.load(form.folder(), form.externalFileName());
   } catch (const Failure& failure) {
     form.LoadtxtCpuCpu.clear();
-    reportExternalFailure(form, form.externalReadFailureShown, failure);
+    reportOnce(form.application(), form.externalReadFailureShown, failure);
     return false;
   }
   form.externalReadFailureShown = false;
@@ -130,8 +121,10 @@ void TForm1::Cpu31Click() {
 }
 
 void TForm1::T6Timer() {
+  // The file's settings are being edited: the conversation waits for them.
+  if (Form2->visible()) return;
   const bool hasFile = loadExternalFile(*this);
-  if (!Form2->RB2.checked()) {
+  if (!Form2->readsByTimer()) {
     // On Enter: the default button answers the phrase just read.
     Talk.setEnabled(true);
     return;
@@ -142,13 +135,14 @@ void TForm1::T6Timer() {
   if (hasFile) Speak.click();
 }
 
-const std::string& TForm1::externalFileName() const { return Form2->Edit1.text(); }
+const std::string& TForm1::externalFileName() const { return Form2->externalFile(); }
 
 void TForm1::saveExternalFile() {
+  if (Form2->visible()) return;
   try {
     LoadtxtCpuCpu.save(folder(), externalFileName());
   } catch (const Failure& failure) {
-    reportExternalFailure(*this, externalWriteFailureShown, failure);
+    reportOnce(application(), externalWriteFailureShown, failure);
     return;
   }
   externalWriteFailureShown = false;

@@ -293,19 +293,20 @@ class TForm1 : public ui::Form {
   void CpuUser1Click();
   void Cpu31Click();
   void T6Timer();
-  // The external phrase file as the editor dialog names it: absolute, or
+  // The external phrase file the editor dialog puts in force: absolute, or
   // relative to the working folder.
   const std::string& externalFileName() const;
   // Delivery's write-back in Cpu\Cpu mode: saves LoadtxtCpuCpu over the
-  // external phrase file. A failure is reported, once, and ends nothing.
+  // external phrase file, unless the editor dialog is open. A failure is
+  // reported, once, and ends nothing.
   void saveExternalFile();
-  // The path in the editor dialog changed: the phrase read from the old
+  // The path in force changed: the phrase read from the old
   // file is dropped, and failures are reported afresh.
   void externalFileNameChanged();
   // A failure to read, or to write, the external phrase file is reported
   // once, and again only after that operation succeeded, the path changed
-  // or the mode was switched on: T6 may try every millisecond. Nothing is
-  // reported while the editor dialog is open.
+  // or the mode was switched on: T6 may try every millisecond. While the
+  // editor dialog is open T6 does nothing.
   bool externalReadFailureShown = false;
   bool externalWriteFailureShown = false;
 
