@@ -164,6 +164,9 @@ void TForm1::connectHandlers() {
   N3.onClick = [this] { N3Click(); };
   N36.onClick = [this] { N36Click(); };
   N4.onClick = [this] { N4Click(); };
+  // However the window system closes the window, the dialogue is logged as
+  // Exit logs it, and a log that cannot be written keeps the window.
+  onSystemClose = [this] { N4Click(); };
   N6.onClick = [this] { N6Click(); };
   N21.onClick = [this] { N21Click(); };
   N16.onClick = [this] { N16Click(); };

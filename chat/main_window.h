@@ -168,6 +168,8 @@ class TForm1 : public ui::Form {
   //     N3   a separator with Ctrl+Z: Cancel                     dialogue_commands.cpp
   //     N36  a separator with Ctrl+S: E/R                        input_aids.cpp
   //     N4   Exit: the log block, then the program closes        dialogue_commands.cpp
+  //          (the window system's close and the end of the
+  //          desktop session run it too)
   //   N5     "Настройки", every item                             appearance.cpp
   //     N6   the window background
   //     N21  the display's background

@@ -114,17 +114,39 @@ class DialogueTest : public ChatFixture {
 
 // --- Exit -------------------------------------------------------------------
 
-TEST_F(DialogueTest, ExitAppendsTheBlockAndEndsTheProgram) {
+// Every way the main window closes; each logs the dialogue as Exit does.
+struct CloseWay {
+  const char* name;
+  void (*close)(TForm1&);
+};
+const CloseWay kCloseWays[] = {
+    {"Выход", [](TForm1& f) { choose(f.N4); }},
+    {"close box, Alt+F4", [](TForm1& f) { f.application().handleEvent(f.onSystemClose); }},
+    {"end of the session", [](TForm1& f) { f.application().endSession(); }},
+    {"end of the session with the editor open",
+     [](TForm1& f) {
+       choose(f.N38);
+       f.application().endSession();
+     }},
+};
+
+TEST_F(DialogueTest, EveryWayOfClosingAppendsTheBlockOnceAndEndsTheProgram) {
   platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет!;", "ПОКА^Пока!;@"});
-  platform.writeLines("Base\\Log.Tarvel", {"earlier line"});
-  startAndSettle();
-  logLines({"USER:     Привет!", "CPU:     Привет!"});
-  choose(form().N4);
-  EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"),
-            concat({"earlier line"}, expectedBlock(2, {"USER:     Привет!", "CPU:     Привет!"})));
-  EXPECT_TRUE(platform.quitRequested);
-  EXPECT_FALSE(form().visible());
+  for (const CloseWay& way : kCloseWays) {
+    SCOPED_TRACE(way.name);
+    platform.writeLines("Base\\Log.Tarvel", {"earlier line"});
+    platform.quitRequested = false;
+    startAndSettle();
+    logLines({"USER:     Привет!", "CPU:     Привет!"});
+    way.close(form());
+    // A session end that comes after the window closed writes nothing more.
+    app().endSession();
+    EXPECT_TRUE(platform.errors.empty());
+    EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"),
+              concat({"earlier line"}, expectedBlock(2, {"USER:     Привет!", "CPU:     Привет!"})));
+    EXPECT_TRUE(platform.quitRequested);
+    EXPECT_FALSE(form().visible());
+  }
 }
 
 TEST_F(DialogueTest, TwoRunsEndingThroughExitLeaveTwoBlocksInOrder) {
@@ -155,20 +177,21 @@ const UnreadableExitFile kUnreadableExitFiles[] = {
 };
 
 TEST_F(DialogueTest, ExitThatCannotReadItsFilesWritesNothingAndStaysOpen) {
-  for (const UnreadableExitFile& c : kUnreadableExitFiles) {
-    SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
-    platform.errors.clear();
-    start();
-    c.breakIt(platform);
-    choose(form().N4);
-    ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors.front().message, c.message);
-    EXPECT_FALSE(std::filesystem::is_regular_file(platform.root() / "Base" / "Log.Tarvel"));
-    EXPECT_FALSE(platform.quitRequested);
-    EXPECT_TRUE(form().visible());
-    platform.writeLines("Base\\Words.Dat", {"header"});
-  }
+  for (const CloseWay& way : kCloseWays)
+    for (const UnreadableExitFile& c : kUnreadableExitFiles) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
+      platform.errors.clear();
+      start();
+      c.breakIt(platform);
+      way.close(form());
+      ASSERT_EQ(platform.errors.size(), 1u);
+      EXPECT_EQ(platform.errors.front().message, c.message);
+      EXPECT_FALSE(std::filesystem::is_regular_file(platform.root() / "Base" / "Log.Tarvel"));
+      EXPECT_FALSE(platform.quitRequested);
+      EXPECT_TRUE(form().visible());
+      platform.writeLines("Base\\Words.Dat", {"header"});
+    }
 }
 
 // --- Closing animation --------------------------------------------------------
