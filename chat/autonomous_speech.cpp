@@ -45,20 +45,6 @@ bool loadExternalFile(TForm1& form) {
   return true;
 }
 
-// An idle phrase takes the general colour, the one last confirmed in any of
-// the general colour commands. Right after the display's background was
-// chosen that is the background itself, and the phrase would not show: it
-// then takes the program lines' colour, or, when that is the background
-// too, black or white, whichever stands out.
-ui::Color idlePhraseColor(const TForm1& form) {
-  const ui::Color background = form.RE1.color();
-  for (const ui::Color color : {form.ColorDialog1.color, form.ColorDialog3.color})
-    if (color != background) return color;
-  const int brightness =
-      299 * ui::redOf(background) + 587 * ui::greenOf(background) + 114 * ui::blueOf(background);
-  return brightness < 128 * 1000 ? ui::kWhite : ui::kBlack;
-}
-
 }  // namespace
 
 void TForm1::N38Click() {
@@ -76,7 +62,9 @@ void TForm1::T2Timer() {
   IdleTicks = 0;
   RE2.load(folder(), files::kIdlePhrases);
   ReplyText = RE2.line(platform().random().below(RE2.count()));
-  RE1.setCurrentColor(idlePhraseColor(*this));
+  // The general colour as chosen; the display draws it legibly on its
+  // background, whichever was chosen last.
+  RE1.setCurrentColor(ColorDialog1.color);
   RE1.append(ReplyText);
   Log.append(texts::cpuPrefix() + ReplyText);
   MP5.play();

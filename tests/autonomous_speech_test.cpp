@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/chat_fixture.h"
+#include "tests/support/legibility.h"
 #include "tests/support/wave_file.h"
 
 namespace lormika::test {
@@ -88,21 +89,21 @@ TEST_F(AutonomousSpeechTest, IdlePhrasesComeSixtyToNinetySecondsApart) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
-TEST_F(AutonomousSpeechTest, IdlePhraseIsNeverDrawnInTheDisplaysBackground) {
-  constexpr ui::Color yellow = ui::rgb(255, 255, 0);
-  constexpr ui::Color red = ui::rgb(200, 10, 10);
-  constexpr ui::Color green = ui::rgb(0, 128, 0);
+// Regression: only a general colour equal to the display's background was
+// mended, so a pale yellow on white or a grey on a nearly equal grey stayed
+// unreadable.
+TEST_F(AutonomousSpeechTest, IdlePhraseTakesTheGeneralColourDrawnLegiblyOnTheDisplay) {
   static const struct Case {
     const char* name;
-    ui::Color programLine;  // confirmed in "Цвет реплик" > "Cpu"
-    ui::Color display;      // in "Цвет фона поля вывода реплик"
-    ui::Color general;      // then in "Цвет основного фона"
-    ui::Color shown;
+    ui::Color display;  // in "Цвет фона поля вывода реплик"
+    ui::Color general;  // then in "Цвет основного фона"
+    bool drawnAsChosen;
   } cases[] = {
-      {"the general colour", red, ui::kSilver, green, green},
-      {"the general colour is the display's: the program lines' colour", red, yellow, yellow, red},
-      {"that too is the display's, a light one: black", yellow, yellow, yellow, ui::kBlack},
-      {"that too is the display's, a dark one: white", ui::kBlack, ui::kBlack, ui::kBlack, ui::kWhite},
+      {"navy on silver", ui::kSilver, ui::rgb(0, 0, 128), true},
+      {"the display's own colour", ui::rgb(255, 255, 0), ui::rgb(255, 255, 0), false},
+      {"pale yellow on white", ui::kWhite, ui::rgb(255, 255, 127), false},
+      {"grey on a nearly equal grey", ui::rgb(192, 192, 192), ui::rgb(194, 194, 194), false},
+      {"black on black", ui::kBlack, ui::kBlack, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,14 +111,15 @@ TEST_F(AutonomousSpeechTest, IdlePhraseIsNeverDrawnInTheDisplaysBackground) {
     for (int i = 1; i < 60; ++i) platform.scripted().script({0});
     platform.scripted().script({0, 0});
     start();
-    platform.colorAnswers = {c.programLine, c.display, c.general};
-    choose(form().Cpu1);
+    platform.colorAnswers = {c.display, c.general};
     choose(form().N21);
     choose(form().N6);
     platform.advance(60000);
     ASSERT_EQ(display(), std::vector<std::string>{"Ау!"});
-    EXPECT_EQ(form().RE1.lines().back().color, c.shown);
-    EXPECT_EQ(form().ColorDialog1.color, c.general);
+    EXPECT_EQ(form().RE1.lines().back().color, c.general);
+    const ui::Color shown = form().RE1.shownColor(0);
+    EXPECT_EQ(shown == c.general, c.drawnAsChosen);
+    EXPECT_TRUE(standsOut(shown, c.display));
   }
 }
 

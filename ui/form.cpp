@@ -84,6 +84,15 @@ void Form::setColor(Color color) {
   if (color == color_) return;
   color_ = color;
   notify(Change::Color);
+  backdropsChanged();
+}
+
+void Form::backdropsChanged() {
+  // Nothing is drawn before the form has its peer, and its controls may
+  // still be under construction.
+  if (peer() == nullptr) return;
+  for (Component* component : components_)
+    if (auto* control = dynamic_cast<Control*>(component)) control->backdropChanged();
 }
 
 void Form::show() {

@@ -70,6 +70,9 @@ class Form {
 
   Color color() const { return color_; }
   void setColor(Color color);
+  // A colour of the form or of a control changed: every control draws its
+  // text afresh against what now lies behind it.
+  void backdropsChanged();
 
   bool visible() const { return visible_; }
   void show();

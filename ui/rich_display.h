@@ -25,6 +25,10 @@ class RichDisplay : public Control {
   // The text of line `index`; empty for an index outside the lines.
   const std::string& line(int index) const;
   const std::vector<StyledLine>& lines() const { return lines_; }
+  // The colour line `index` is drawn in: its own, or black or white where
+  // that would not stand out from the display's background
+  // (ui/contrast.h), also for lines shown before the background changed.
+  Color shownColor(int index) const;
 
   void append(std::string text);
   // Removes line `index`; nothing happens for an index outside the lines.
@@ -37,6 +41,9 @@ class RichDisplay : public Control {
   const Font& currentFont() const { return current_.font; }
   void setCurrentColor(Color color);
   void setCurrentFont(const Font& font);
+
+ protected:
+  bool paintsBackground() const override { return true; }
 
  private:
   std::vector<StyledLine> lines_;

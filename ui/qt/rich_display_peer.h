@@ -4,7 +4,9 @@
 // the model line by line (append, remove, clear) instead of rebuilding, and
 // stays scrolled to the end after an append unless the user scrolled away.
 // A change of the current attributes is applied at once to the text the
-// user has selected.
+// user has selected. Text is drawn in a colour that stands out from the
+// display's background (ui/contrast.h); each run keeps the colour it was
+// given, so a new background draws every line afresh from that.
 
 #include <QTextEdit>
 
@@ -22,6 +24,7 @@ class RichDisplayPeer : public ControlPeer {
   void appendLine(const StyledLine& line);
   void removeLine(int index);
   void applySelectionAttributes();
+  void redrawTextColors();
   void scrollToEnd();
 
   RichDisplay& display_;
