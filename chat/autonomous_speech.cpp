@@ -66,7 +66,7 @@ void TForm1::T2Timer() {
   // background, whichever was chosen last.
   RE1.setCurrentColor(ColorDialog1.color);
   RE1.append(ReplyText);
-  Log.append(texts::cpuPrefix() + ReplyText);
+  logShownLine(texts::cpuPrefix() + ReplyText);
   MP5.play();
   sayAloud(ReplyText);
 }

@@ -58,16 +58,23 @@ void appendFigure(ui::MenuItem& item, int figure) {
 void TForm1::N2Click() {
   RE1.clear();
   Log.clear();
+  loggedDisplayLines.clear();
   Input.setText("");
   T7.setEnabled(true);
   T10.setEnabled(true);
 }
 
 void TForm1::CancelClick() {
-  // One undo takes one line and starts nothing: the intro would clear the
-  // whole display while the log keeps its lines.
-  RE1.remove(RE1.count() - 1);
-  Log.remove(Log.count() - 1);
+  // One undo takes one display line and starts nothing: the intro would
+  // clear the whole display while the log keeps its lines. The log loses
+  // its last line only with the utterance it logs.
+  const int last = RE1.count() - 1;
+  if (last < 0) return;
+  if (!loggedDisplayLines.empty() && loggedDisplayLines.back() == last) {
+    loggedDisplayLines.pop_back();
+    Log.remove(Log.count() - 1);
+  }
+  RE1.remove(last);
 }
 
 void TForm1::N3Click() { Cancel.click(); }
@@ -138,6 +145,7 @@ void TForm1::T7Timer() {
   T7.setEnabled(false);
   T10.setEnabled(true);
   RE1.clear();
+  loggedDisplayLines.clear();
   application().setCursor(ui::Cursor::Default);
 }
 

@@ -259,8 +259,13 @@ void TForm1::showProgramLine(const std::string& text) {
 void TForm1::utter(const std::string& text) {
   MP5.play();
   showProgramLine(text);
-  Log.append(texts::cpuPrefix() + text);
+  logShownLine(texts::cpuPrefix() + text);
   sayAloud(text);
+}
+
+void TForm1::logShownLine(const std::string& line) {
+  Log.append(line);
+  loggedDisplayLines.push_back(RE1.count() - 1);
 }
 
 void TForm1::showSecondary(ui::Form& window) {

@@ -53,7 +53,8 @@ class TForm1 : public ui::Form {
   //                kind's style (showUserLine, showProgramLine)
   //   TabControl2  the lower panel: the input line and the buttons
   //   Input        the input line, 255 characters at most              input_aids.cpp
-  //   Cancel       "<": the last line off the display and the log      dialogue_commands.cpp
+  //   Cancel       "<": the last line off the display, with its log    dialogue_commands.cpp
+  //                line where it has one
   //   EnRus        "E/R": text typed in the Latin layout turned        input_aids.cpp
   //                Russian
   //   Speak        "Сказать": the reply engine takes the phrase        reply.cpp
@@ -376,6 +377,12 @@ class TForm1 : public ui::Form {
   // The program says a line: the sound of MP5, the line in the program's
   // style, the line in the log after "CPU:", and the line aloud.
   void utter(const std::string& text);
+  // Appends a line to the log for the utterance the display showed last.
+  void logShownLine(const std::string& line);
+  // The display line of each log line, oldest first, while that display
+  // line is on screen: undo takes a log line only with the display line of
+  // the same utterance, never for a service line that has none.
+  std::vector<int> loggedDisplayLines;
 
   // Opens a secondary window the one way they all open, centred over the
   // main window: the poll stops and the main window takes no input while

@@ -321,7 +321,7 @@ void TForm1::SpeakClick() {
   CurrentPhrase = normalisePhrase(std::move(phrase));
   MP2.play();
   showUserLine(CurrentPhrase);
-  Log.append(texts::userPrefix() + CurrentPhrase);
+  logShownLine(texts::userPrefix() + CurrentPhrase);
   FilterHit = false;
   chooseReply(*this, previousPhrase);
   deliver(*this);

@@ -369,63 +369,75 @@ TEST_F(DialogueTest, NewDialogueWithoutIntroClearsAndOffersAGreeting) {
   EXPECT_EQ(plays("MP4"), 0);
 }
 
-TEST_F(DialogueTest, UndoRemovesTheLastDisplayAndLogLinesEachOnItsOwn) {
-  static const struct Case {
+// Regression: undo right after a mode switch took the service line off the
+// display and a real utterance, still on screen, out of the log.
+TEST_F(DialogueTest, UndoRemovesALogLineOnlyWithTheDisplayLineOfTheSameUtterance) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Здравствуй!;"});
+  startAndSettle();
+  say("привет");
+  choose(form().CpuUser1);
+  const std::vector<std::string> dialogue = {"USER:     Привет.", "CPU:     Здравствуй!"};
+  ASSERT_EQ(log(), dialogue);
+  ASSERT_EQ(display(), (std::vector<std::string>{"Привет.", "Здравствуй!",
+                                                 "Сервис:   // Режим диалога Cpu\\User.", ""}));
+  static const struct Step {
     const char* name;
-    std::vector<std::string> display;
-    std::vector<std::string> log;
     std::vector<std::string> displayAfter;
     std::vector<std::string> logAfter;
-  } cases[] = {
-      {"both have lines",
-       {"Привет!", "Здравствуй!", ""},
-       {"USER:     Привет!", "CPU:     Здравствуй!"},
-       {"Привет!", "Здравствуй!"},
-       {"USER:     Привет!"}},
-      {"empty display", {}, {"USER:     Привет!"}, {}, {}},
-      {"empty log", {"Привет!"}, {}, {}, {}},
-      {"both empty", {}, {}, {}, {}},
+  } steps[] = {
+      {"the empty line after the service line",
+       {"Привет.", "Здравствуй!", "Сервис:   // Режим диалога Cpu\\User."},
+       dialogue},
+      {"the service line", {"Привет.", "Здравствуй!"}, dialogue},
+      {"the answer, with its log line", {"Привет."}, {"USER:     Привет."}},
+      {"the phrase, with its log line", {}, {}},
+      {"nothing left", {}, {}},
   };
-  startAndSettle();
   for (ui::MenuItem* viaShortcut : {static_cast<ui::MenuItem*>(nullptr), &form().N3}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (viaShortcut ? " (Ctrl+Z)" : " (<)"));
-      form().RE1.clear();
-      form().Log.clear();
-      displayLines(c.display);
-      logLines(c.log);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.name) + (viaShortcut ? " (Ctrl+Z)" : " (<)"));
       if (viaShortcut)
         choose(*viaShortcut);
       else
         click(form().Cancel);
-      EXPECT_EQ(display(), c.displayAfter);
-      EXPECT_EQ(log(), c.logAfter);
-      // Nothing else follows.
-      platform.advance(15);
-      EXPECT_EQ(display(), c.displayAfter);
+      EXPECT_EQ(display(), step.displayAfter);
+      EXPECT_EQ(log(), step.logAfter);
     }
+    say("привет");
+    choose(form().CpuUser1);
   }
   EXPECT_EQ(platform.flushes, 0);
 }
 
+TEST_F(DialogueTest, UndoKeepsTheLogOfLinesTheDisplayNoLongerShows) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Здравствуй!;"});
+  startAndSettle();
+  say("привет");
+  form().RE1.clear();
+  click(form().Cancel);
+  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет.", "CPU:     Здравствуй!"}));
+}
+
 TEST_F(DialogueTest, UndoWithTheIntroOnRemovesOnlyTheLastLine) {
   platform.writeLines("Config.ini", configLines("Yes"));
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Здравствуй!;", "КАК ДЕЛА^Хорошо.;"});
   start();
   platform.advance(15);
   ASSERT_FALSE(form().T7.enabled());
   form().T10.setEnabled(false);
-  displayLines({"Привет!", "Здравствуй!", "Как дела?"});
-  logLines({"USER:     Привет!", "CPU:     Здравствуй!", "USER:     Как дела?"});
+  say("привет");
+  say("как дела");
   const int flushes = platform.flushes;
 
   click(form().Cancel);
   platform.advance(15 * 10);
-  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!", "Здравствуй!"}));
-  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!", "CPU:     Здравствуй!"}));
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет.", "Здравствуй!", "Как дела."}));
+  EXPECT_EQ(log(),
+            (std::vector<std::string>{"USER:     Привет.", "CPU:     Здравствуй!", "USER:     Как дела."}));
   choose(form().N3);
   platform.advance(15 * 10);
-  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!"}));
-  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!"}));
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет.", "Здравствуй!"}));
+  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет.", "CPU:     Здравствуй!"}));
 
   // No shake and no new greeting chance.
   EXPECT_EQ(platform.flushes, flushes);
