@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/cp1251.h"
 #include "chat/about_box.h"
 #include "chat/appended_file.h"
@@ -179,6 +181,20 @@ void TForm1::N40Click() {
     setWindowState(ui::WindowState::Normal);
     applyLayout(*this, normalLayout());
   }
+}
+
+bool TForm1::FormKeyDown(const ui::KeyPress& key) {
+  using Scroll = ui::RichDisplay::Scroll;
+  const bool plain = !key.shift && !key.control && !key.alt && !key.meta;
+  const bool withControl = !key.shift && key.control && !key.alt && !key.meta;
+  std::optional<Scroll> step;
+  if (plain && key.virtualKey == ui::kVkPageUp) step = Scroll::PageUp;
+  if (plain && key.virtualKey == ui::kVkPageDown) step = Scroll::PageDown;
+  if (withControl && key.virtualKey == ui::kVkHome) step = Scroll::Top;
+  if (withControl && key.virtualKey == ui::kVkEnd) step = Scroll::Bottom;
+  if (!step) return false;
+  RE1.scroll(*step);
+  return true;
 }
 
 void TForm1::N12Click() {

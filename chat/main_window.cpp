@@ -167,6 +167,7 @@ void TForm1::connectHandlers() {
   // However the window system closes the window, the dialogue is logged as
   // Exit logs it, and a log that cannot be written keeps the window.
   onSystemClose = [this] { N4Click(); };
+  onKeyPreview = [this](const ui::KeyPress& key) { return FormKeyDown(key); };
   N6.onClick = [this] { N6Click(); };
   N21.onClick = [this] { N21Click(); };
   N16.onClick = [this] { N16Click(); };

@@ -288,6 +288,10 @@ class TForm1 : public ui::Form {
   void T8Timer();
   void N40Click();
   void N12Click();
+  // The window's key preview: PgUp and PgDn, Ctrl+Home and Ctrl+End move
+  // the display a page either way or to its first or last line, whatever
+  // control has the keyboard (the poll keeps it in the input line).
+  bool FormKeyDown(const ui::KeyPress& key);
 
   // Autonomous speech (autonomous_speech.cpp).
   void N38Click();

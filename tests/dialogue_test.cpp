@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -443,6 +444,37 @@ TEST_F(DialogueTest, UndoWithTheIntroOnRemovesOnlyTheLastLine) {
   EXPECT_EQ(platform.flushes, flushes);
   EXPECT_FALSE(form().T7.enabled());
   EXPECT_FALSE(form().T10.enabled());
+}
+
+// Regression: the poll keeps the keyboard in the input line, so nothing
+// could scroll the dialogue from the keyboard.
+TEST_F(DialogueTest, PageKeysAndControlHomeOrEndScrollTheDisplayFromTheInputLine) {
+  using Scroll = ui::RichDisplay::Scroll;
+  static const struct Case {
+    const char* name;
+    ui::KeyPress key;
+    std::optional<Scroll> scroll;  // nothing: the key goes on to the input line
+  } cases[] = {
+      {"PgUp", {ui::kVkPageUp}, Scroll::PageUp},
+      {"PgDn", {ui::kVkPageDown}, Scroll::PageDown},
+      {"Ctrl+Home", {ui::kVkHome, false, true}, Scroll::Top},
+      {"Ctrl+End", {ui::kVkEnd, false, true}, Scroll::Bottom},
+      {"Home", {ui::kVkHome}, std::nullopt},
+      {"End", {ui::kVkEnd}, std::nullopt},
+      {"Shift+PgUp", {ui::kVkPageUp, true}, std::nullopt},
+      {"Ctrl+Shift+End", {ui::kVkEnd, true, true}, std::nullopt},
+  };
+  startAndSettle();
+  type(form().Input, "привет");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().RE1.scroll(Scroll::Bottom);
+    if (c.scroll == Scroll::Bottom) form().RE1.scroll(Scroll::Top);
+    const std::optional<Scroll> before = form().RE1.lastScroll();
+    EXPECT_EQ(form().keyBeforeControl(c.key), c.scroll.has_value());
+    EXPECT_EQ(form().RE1.lastScroll(), c.scroll ? c.scroll : before);
+    EXPECT_EQ(utf(form().Input.text()), "привет");
+  }
 }
 
 // --- Statistics -----------------------------------------------------------

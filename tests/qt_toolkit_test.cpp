@@ -406,6 +406,23 @@ TEST_F(QtToolkitTest, DisplayShowsItsEndAfterAnAppend) {
   EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+TEST_F(QtToolkitTest, DisplayScrollsAPageOrToEitherEnd) {
+  using Scroll = ui::RichDisplay::Scroll;
+  for (int i = 0; i < 80; ++i) form.display.append("line " + std::to_string(i));
+  QCoreApplication::processEvents();
+  QScrollBar* bar = widget<QTextEdit>("display")->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
+  const int end = bar->maximum();
+  form.display.scroll(Scroll::PageUp);
+  EXPECT_EQ(bar->value(), end - bar->pageStep());
+  form.display.scroll(Scroll::Top);
+  EXPECT_EQ(bar->value(), 0);
+  form.display.scroll(Scroll::PageDown);
+  EXPECT_EQ(bar->value(), bar->pageStep());
+  form.display.scroll(Scroll::Bottom);
+  EXPECT_EQ(bar->value(), end);
+}
+
 TEST_F(QtToolkitTest, CurrentAttributesApplyToTheUsersSelection) {
   auto* box = widget<QTextEdit>("display");
   form.display.append("selected");

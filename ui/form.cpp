@@ -123,6 +123,11 @@ bool Form::keyPress(const KeyPress& key) { return keyBeforeControl(key) || keyAf
 bool Form::keyBeforeControl(const KeyPress& key) {
   if (!enabled_) return true;
   if (application_.keyDown(key.virtualKey)) return true;
+  if (onKeyPreview) {
+    bool taken = false;
+    application_.handleEvent([&] { taken = onKeyPreview(key); });
+    if (taken) return true;
+  }
   const Shortcut shortcut = shortcutOf(key);
   // Looked up here, not left to the window system's menu: a separator may
   // carry a shortcut too.

@@ -17,6 +17,11 @@ Color RichDisplay::shownColor(int index) const {
   return legibleOn(lines_.at(static_cast<size_t>(index)).color, color());
 }
 
+void RichDisplay::scroll(Scroll step) {
+  lastScroll_ = step;
+  notify(Change::Scrolled);
+}
+
 void RichDisplay::append(std::string text) {
   lines_.push_back({std::move(text), current_.color, current_.font});
   notify(Change::LineAppended);

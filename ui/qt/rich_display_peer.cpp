@@ -71,6 +71,9 @@ void RichDisplayPeer::changed(Change what) {
       ControlPeer::changed(what);
       redrawTextColors();
       break;
+    case Change::Scrolled:
+      if (display_.lastScroll()) scroll(*display_.lastScroll());
+      break;
     default:
       ControlPeer::changed(what);
   }
@@ -146,6 +149,24 @@ void RichDisplayPeer::redrawTextColors() {
     cursor.setPosition(run.from);
     cursor.setPosition(run.from + run.length, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(drawn);
+  }
+}
+
+void RichDisplayPeer::scroll(RichDisplay::Scroll step) {
+  QScrollBar* bar = box_->verticalScrollBar();
+  switch (step) {
+    case RichDisplay::Scroll::PageUp:
+      bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case RichDisplay::Scroll::PageDown:
+      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case RichDisplay::Scroll::Top:
+      bar->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case RichDisplay::Scroll::Bottom:
+      bar->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
   }
 }
 

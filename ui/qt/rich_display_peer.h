@@ -25,6 +25,9 @@ class RichDisplayPeer : public ControlPeer {
   void removeLine(int index);
   void applySelectionAttributes();
   void redrawTextColors();
+  // The reader's move; where it leaves the view decides whether the view
+  // follows the end again.
+  void scroll(RichDisplay::Scroll step);
   void scrollToEnd();
 
   RichDisplay& display_;
