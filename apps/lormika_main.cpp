@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_program.h"
+#include "ui/qt/session_end.h"
 
 int main(int argc, char* argv[]) {
   using namespace lormika;
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
     application.showError(failure.message());
     return 1;
   }
+  // Logging out closes the main window as its close box does: the dialogue
+  // is logged.
+  const ui::qt::SessionEnd sessionEnd(application);
   const int status = QApplication::exec();
   // Every file is saved as the program goes, so ending at once loses
   // nothing, and never waits on a voice that is stuck in the speech daemon.

@@ -31,15 +31,6 @@ const std::string& cpuCpuServiceLine() {
   return text;
 }
 
-// A failure of the external phrase file, reported once. Not while the
-// editor dialog is open: the path there may be half typed, and a box would
-// take the keys meant for it. The failure is reported on the first try
-// after the dialog closes.
-void reportExternalFailure(TForm1& form, bool& shown, const Failure& failure) {
-  if (form.Form2 != nullptr && form.Form2->visible()) return;
-  reportOnce(form.application(), shown, failure);
-}
-
 // Loads the external phrase file into LoadtxtCpuCpu. A file that cannot be
 // read holds no phrase: the buffer is emptied, so nothing is answered and
 // nothing written back until a read succeeds.
@@ -48,25 +39,11 @@ bool loadExternalFile(TForm1& form) {
     form.LoadtxtCpuCpu.load(form.folder(), form.externalFileName());
   } catch (const Failure& failure) {
     form.LoadtxtCpuCpu.clear();
-    reportExternalFailure(form, form.externalReadFailureShown, failure);
+    reportOnce(form.application(), form.externalReadFailureShown, failure);
     return false;
   }
   form.externalReadFailureShown = false;
   return true;
-}
-
-// An idle phrase takes the general colour, the one last confirmed in any of
-// the general colour commands. Right after the display's background was
-// chosen that is the background itself, and the phrase would not show: it
-// then takes the program lines' colour, or, when that is the background
-// too, black or white, whichever stands out.
-ui::Color idlePhraseColor(const TForm1& form) {
-  const ui::Color background = form.RE1.color();
-  for (const ui::Color color : {form.ColorDialog1.color, form.ColorDialog3.color})
-    if (color != background) return color;
-  const int brightness =
-      299 * ui::redOf(background) + 587 * ui::greenOf(background) + 114 * ui::blueOf(background);
-  return brightness < 128 * 1000 ? ui::kWhite : ui::kBlack;
 }
 
 }  // namespace
@@ -86,9 +63,11 @@ void TForm1::T2Timer() {
   IdleTicks = 0;
   RE2.load(folder(), files::kIdlePhrases);
   ReplyText = RE2.line(platform().random().below(RE2.count()));
-  RE1.setCurrentColor(idlePhraseColor(*this));
+  // The general colour as chosen; the display draws it legibly on its
+  // background, whichever was chosen last.
+  RE1.setCurrentColor(ColorDialog1.color);
   RE1.append(ReplyText);
-  Log.append(texts::cpuPrefix() + ReplyText);
+  logShownLine(texts::cpuPrefix() + ReplyText);
   MP5.play();
   sayAloud(ReplyText);
 }
@@ -131,8 +110,10 @@ void TForm1::Cpu31Click() {
 }
 
 void TForm1::T6Timer() {
+  // The file's settings are being edited: the conversation waits for them.
+  if (Form2->visible()) return;
   const bool hasFile = loadExternalFile(*this);
-  if (!Form2->RB2.checked()) {
+  if (!Form2->readsByTimer()) {
     // On Enter: the default button answers the phrase just read.
     Talk.setEnabled(true);
     return;
@@ -143,14 +124,15 @@ void TForm1::T6Timer() {
   if (hasFile) Speak.click();
 }
 
-const std::string& TForm1::externalFileName() const { return Form2->Edit1.text(); }
+const std::string& TForm1::externalFileName() const { return Form2->externalFile(); }
 
 void TForm1::saveExternalFile() {
+  if (Form2->visible()) return;
   try {
     const KeptFilesLock kept(folder());
     LoadtxtCpuCpu.save(folder(), externalFileName());
   } catch (const Failure& failure) {
-    reportExternalFailure(*this, externalWriteFailureShown, failure);
+    reportOnce(application(), externalWriteFailureShown, failure);
     return;
   }
   externalWriteFailureShown = false;

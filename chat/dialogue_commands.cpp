@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/cp1251.h"
 #include "base/kept_files_lock.h"
 #include "chat/about_box.h"
@@ -59,16 +61,23 @@ void appendFigure(ui::MenuItem& item, int figure) {
 void TForm1::N2Click() {
   RE1.clear();
   Log.clear();
+  loggedDisplayLines.clear();
   Input.setText("");
   T7.setEnabled(true);
   T10.setEnabled(true);
 }
 
 void TForm1::CancelClick() {
-  // One undo takes one line and starts nothing: the intro would clear the
-  // whole display while the log keeps its lines.
-  RE1.remove(RE1.count() - 1);
-  Log.remove(Log.count() - 1);
+  // One undo takes one display line and starts nothing: the intro would
+  // clear the whole display while the log keeps its lines. The log loses
+  // its last line only with the utterance it logs.
+  const int last = RE1.count() - 1;
+  if (last < 0) return;
+  if (!loggedDisplayLines.empty() && loggedDisplayLines.back() == last) {
+    loggedDisplayLines.pop_back();
+    Log.remove(Log.count() - 1);
+  }
+  RE1.remove(last);
 }
 
 void TForm1::N3Click() { Cancel.click(); }
@@ -142,6 +151,7 @@ void TForm1::T7Timer() {
   T7.setEnabled(false);
   T10.setEnabled(true);
   RE1.clear();
+  loggedDisplayLines.clear();
   application().setCursor(ui::Cursor::Default);
 }
 
@@ -175,6 +185,20 @@ void TForm1::N40Click() {
     setWindowState(ui::WindowState::Normal);
     applyLayout(*this, normalLayout());
   }
+}
+
+bool TForm1::FormKeyDown(const ui::KeyPress& key) {
+  using Scroll = ui::RichDisplay::Scroll;
+  const bool plain = !key.shift && !key.control && !key.alt && !key.meta;
+  const bool withControl = !key.shift && key.control && !key.alt && !key.meta;
+  std::optional<Scroll> step;
+  if (plain && key.virtualKey == ui::kVkPageUp) step = Scroll::PageUp;
+  if (plain && key.virtualKey == ui::kVkPageDown) step = Scroll::PageDown;
+  if (withControl && key.virtualKey == ui::kVkHome) step = Scroll::Top;
+  if (withControl && key.virtualKey == ui::kVkEnd) step = Scroll::Bottom;
+  if (!step) return false;
+  RE1.scroll(*step);
+  return true;
 }
 
 void TForm1::N12Click() {

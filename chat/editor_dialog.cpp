@@ -51,7 +51,8 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
 
   // The initial settings, set before the handlers are connected: they are
   // the defaults and leave the mark on.
-  Edit1.setText(std::string(files::kInitialExternalFile));
+  externalFile_ = std::string(files::kInitialExternalFile);
+  Edit1.setText(externalFile_);
   RB1.setChecked(true);
   SpinEdit1.setValue(1);
   SpinEdit1.setEnabled(false);
@@ -72,7 +73,6 @@ void TForm2::RB2Click() { SpinEdit1.setEnabled(true); }
 
 void TForm2::Edit1Change() {
   if (!resetting_) Form1.clearDefaultsMark();
-  Form1.externalFileNameChanged();
 }
 
 void TForm2::SpinEdit1Change() {
@@ -86,14 +86,31 @@ void TForm2::Button1Click() {
   SpinEdit1.setValue(static_cast<int>(
       std::clamp<long long>(milliseconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   readingInterval_ = std::max(SpinEdit1.value(), kLeastReadingInterval);
+  readsByTimer_ = RB2.checked();
+  putExternalFileInForce(Edit1.text());
   Form1.closeSecondary(*this);
 }
 
-void TForm2::Button2Click() { Form1.closeSecondary(*this); }
+void TForm2::Button2Click() {
+  // Taking the typed path back is no change of the user's: the mark stays.
+  resetting_ = true;
+  Edit1.setText(externalFile_);
+  resetting_ = false;
+  (readsByTimer_ ? RB2 : RB1).setChecked(true);
+  SpinEdit1.setEnabled(readsByTimer_);
+  Form1.closeSecondary(*this);
+}
+
+void TForm2::putExternalFileInForce(const std::string& path) {
+  if (path == externalFile_) return;
+  externalFile_ = path;
+  Form1.externalFileNameChanged();
+}
 
 void TForm2::resetSettings() {
   resetting_ = true;
   Edit1.setText(std::string(files::kInitialExternalFile));
+  putExternalFileInForce(Edit1.text());
   SpinEdit1.setValue(kResetInterval);
   readingInterval_ = kResetInterval;
   resetting_ = false;

@@ -1,14 +1,15 @@
 #pragma once
 // TForm2, the editor dialog of Cpu\Cpu mode: the path of the external
 // phrase file, whether its phrase is read on Enter or by timer, and the
-// reading interval. The path and the read mode live in the controls only and
-// take effect at once: the main window's T6 reads them on every tick. The
-// interval field is only a value being typed: the interval in force changes
-// when the user confirms one with "Хорошо" (or resets the settings), so a
-// conversation by timer keeps its pace while the dialog is open and after
-// "Отмена", and never answers more often than once a second. The dialog is
-// created hidden; the main window opens it (TForm1::N38Click) and it gives
-// the main window back when it closes, however it is closed.
+// reading interval. The controls hold values being typed; the path, the
+// read mode and the interval in force change when the user confirms them
+// with "Хорошо" (or resets the settings), so a half-typed path never names
+// the file the conversation reads and overwrites, and a conversation by
+// timer never answers more often than once a second. "Отмена" puts the
+// path and the read mode in force back into the controls. While the dialog
+// is open the main window neither reads nor writes the phrase file. The
+// dialog is created hidden; the main window opens it (TForm1::N38Click) and
+// it gives the main window back when it closes, however it is closed.
 //
 // Every change of the path or of the interval clears the main window's
 // defaults mark N13, except the changes that resetSettings() makes.
@@ -45,10 +46,11 @@ class TForm2 : public ui::Form {
   void RB2Click();
   void Edit1Change();
   void SpinEdit1Change();
-  // "Хорошо": the interval value from seconds to milliseconds, in force from
-  // now on, then close.
+  // "Хорошо": the path and the read mode in force, the interval value from
+  // seconds to milliseconds and in force, then close.
   void Button1Click();
-  // "Отмена": close. The settings already act, so nothing is taken back.
+  // "Отмена": the controls of the path and the read mode back to those in
+  // force, then close.
   void Button2Click();
 
   // The settings of the reset command: the initial path and the interval
@@ -56,12 +58,22 @@ class TForm2 : public ui::Form {
   // it is.
   void resetSettings();
 
+  // The external phrase file in force: absolute, or relative to the working
+  // folder.
+  const std::string& externalFile() const { return externalFile_; }
+  // True when the phrase is read by timer, false when on Enter.
+  bool readsByTimer() const { return readsByTimer_; }
+
   // The interval in milliseconds at which T6 reads the file by timer: one
   // second until the user confirms another.
   int readingInterval() const { return readingInterval_; }
 
  private:
+  void putExternalFileInForce(const std::string& path);
+
   bool resetting_ = false;
+  std::string externalFile_;
+  bool readsByTimer_ = false;
   int readingInterval_;
 };
 

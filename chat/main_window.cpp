@@ -164,6 +164,10 @@ void TForm1::connectHandlers() {
   N3.onClick = [this] { N3Click(); };
   N36.onClick = [this] { N36Click(); };
   N4.onClick = [this] { N4Click(); };
+  // However the window system closes the window, the dialogue is logged as
+  // Exit logs it, and a log that cannot be written keeps the window.
+  onSystemClose = [this] { N4Click(); };
+  onKeyPreview = [this](const ui::KeyPress& key) { return FormKeyDown(key); };
   N6.onClick = [this] { N6Click(); };
   N21.onClick = [this] { N21Click(); };
   N16.onClick = [this] { N16Click(); };
@@ -256,8 +260,13 @@ void TForm1::showProgramLine(const std::string& text) {
 void TForm1::utter(const std::string& text) {
   MP5.play();
   showProgramLine(text);
-  Log.append(texts::cpuPrefix() + text);
+  logShownLine(texts::cpuPrefix() + text);
   sayAloud(text);
+}
+
+void TForm1::logShownLine(const std::string& line) {
+  Log.append(line);
+  loggedDisplayLines.push_back(RE1.count() - 1);
 }
 
 void TForm1::showSecondary(ui::Form& window) {

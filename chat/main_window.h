@@ -53,7 +53,8 @@ class TForm1 : public ui::Form {
   //                kind's style (showUserLine, showProgramLine)
   //   TabControl2  the lower panel: the input line and the buttons
   //   Input        the input line, 255 characters at most              input_aids.cpp
-  //   Cancel       "<": the last line off the display and the log      dialogue_commands.cpp
+  //   Cancel       "<": the last line off the display, with its log    dialogue_commands.cpp
+  //                line where it has one
   //   EnRus        "E/R": text typed in the Latin layout turned        input_aids.cpp
   //                Russian
   //   Speak        "Сказать": the reply engine takes the phrase        reply.cpp
@@ -168,6 +169,8 @@ class TForm1 : public ui::Form {
   //     N3   a separator with Ctrl+Z: Cancel                     dialogue_commands.cpp
   //     N36  a separator with Ctrl+S: E/R                        input_aids.cpp
   //     N4   Exit: the log block, then the program closes        dialogue_commands.cpp
+  //          (the window system's close and the end of the
+  //          desktop session run it too)
   //   N5     "Настройки", every item                             appearance.cpp
   //     N6   the window background
   //     N21  the display's background
@@ -285,6 +288,10 @@ class TForm1 : public ui::Form {
   void T8Timer();
   void N40Click();
   void N12Click();
+  // The window's key preview: PgUp and PgDn, Ctrl+Home and Ctrl+End move
+  // the display a page either way or to its first or last line, whatever
+  // control has the keyboard (the poll keeps it in the input line).
+  bool FormKeyDown(const ui::KeyPress& key);
 
   // Autonomous speech (autonomous_speech.cpp).
   void N38Click();
@@ -293,19 +300,20 @@ class TForm1 : public ui::Form {
   void CpuUser1Click();
   void Cpu31Click();
   void T6Timer();
-  // The external phrase file as the editor dialog names it: absolute, or
+  // The external phrase file the editor dialog puts in force: absolute, or
   // relative to the working folder.
   const std::string& externalFileName() const;
   // Delivery's write-back in Cpu\Cpu mode: saves LoadtxtCpuCpu over the
-  // external phrase file. A failure is reported, once, and ends nothing.
+  // external phrase file, unless the editor dialog is open. A failure is
+  // reported, once, and ends nothing.
   void saveExternalFile();
-  // The path in the editor dialog changed: the phrase read from the old
+  // The path in force changed: the phrase read from the old
   // file is dropped, and failures are reported afresh.
   void externalFileNameChanged();
   // A failure to read, or to write, the external phrase file is reported
   // once, and again only after that operation succeeded, the path changed
-  // or the mode was switched on: T6 may try every millisecond. Nothing is
-  // reported while the editor dialog is open.
+  // or the mode was switched on: T6 may try every millisecond. While the
+  // editor dialog is open T6 does nothing.
   bool externalReadFailureShown = false;
   bool externalWriteFailureShown = false;
 
@@ -373,6 +381,12 @@ class TForm1 : public ui::Form {
   // The program says a line: the sound of MP5, the line in the program's
   // style, the line in the log after "CPU:", and the line aloud.
   void utter(const std::string& text);
+  // Appends a line to the log for the utterance the display showed last.
+  void logShownLine(const std::string& line);
+  // The display line of each log line, oldest first, while that display
+  // line is on screen: undo takes a log line only with the display line of
+  // the same utterance, never for a service line that has none.
+  std::vector<int> loggedDisplayLines;
 
   // Opens a secondary window the one way they all open, centred over the
   // main window: the poll stops and the main window takes no input while

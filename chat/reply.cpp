@@ -322,7 +322,7 @@ void TForm1::SpeakClick() {
   CurrentPhrase = normalisePhrase(std::move(phrase));
   MP2.play();
   showUserLine(CurrentPhrase);
-  Log.append(texts::userPrefix() + CurrentPhrase);
+  logShownLine(texts::userPrefix() + CurrentPhrase);
   FilterHit = false;
   {
     // From the knowledge base's load to learning's last save.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/chat_fixture.h"
+#include "tests/support/legibility.h"
 
 namespace lormika::test {
 namespace {
@@ -126,6 +127,44 @@ TEST_F(AppearanceTest, UserColourChangeTouchesOnlyLaterLines) {
   ASSERT_EQ(form().RE1.count(), 2);
   EXPECT_EQ(form().RE1.lines()[0].color, ui::kBlack);
   EXPECT_EQ(form().RE1.lines()[1].color, 255u);
+}
+
+// Regression: a black main background hid the captions, a dark display
+// background every line, and the white labels of the about box and the
+// on-screen keyboard read at 1.8:1 on their silver.
+TEST_F(AppearanceTest, ColoursThatWouldHideTextAreDrawnLegiblyAndKeptAsChosen) {
+  constexpr Color navy = ui::rgb(0, 0, 128);
+  startAndSettle();
+  form().showUserLine("Привет.");
+  form().showProgramLine("Здравствуй.");
+  platform.colorAnswers = {ui::kBlack, navy};
+  choose(form().N6);
+  choose(form().N21);
+  form().showUserLine("Как дела?");
+  for (const ui::Button* button : {&form().Speak, &form().Cancel, &form().EnRus}) {
+    SCOPED_TRACE(button->name());
+    EXPECT_TRUE(standsOut(button->shownTextColor(), ui::kBlack));
+  }
+  EXPECT_EQ(form().Cancel.textColor(), ui::kBlack);
+  ASSERT_EQ(form().RE1.count(), 3);
+  for (int line = 0; line < form().RE1.count(); ++line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(form().RE1.lines()[static_cast<size_t>(line)].color, ui::kBlack);
+    EXPECT_TRUE(standsOut(form().RE1.shownColor(line), navy));
+  }
+
+  // The input text in the input line's own background.
+  platform.colorAnswers = {ui::kSilver};
+  choose(form().Mystring2);
+  EXPECT_EQ(form().Input.textColor(), ui::kSilver);
+  EXPECT_TRUE(standsOut(form().Input.shownTextColor(), ui::kSilver));
+
+  for (const ui::Control* label : std::initializer_list<const ui::Control*>{
+           &about().Label1, &keyboard().GroupBox1, &keyboard().GroupBox2}) {
+    SCOPED_TRACE(label->name());
+    EXPECT_EQ(label->textColor(), ui::kWhite);
+    EXPECT_TRUE(standsOut(label->shownTextColor(), ui::kSilver));
+  }
 }
 
 TEST_F(AppearanceTest, IdleColourIsTheGeneralColourLastConfirmed) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/chat_fixture.h"
+#include "tests/support/legibility.h"
 #include "tests/support/wave_file.h"
 
 namespace lormika::test {
@@ -88,21 +89,21 @@ TEST_F(AutonomousSpeechTest, IdlePhrasesComeSixtyToNinetySecondsApart) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
-TEST_F(AutonomousSpeechTest, IdlePhraseIsNeverDrawnInTheDisplaysBackground) {
-  constexpr ui::Color yellow = ui::rgb(255, 255, 0);
-  constexpr ui::Color red = ui::rgb(200, 10, 10);
-  constexpr ui::Color green = ui::rgb(0, 128, 0);
+// Regression: only a general colour equal to the display's background was
+// mended, so a pale yellow on white or a grey on a nearly equal grey stayed
+// unreadable.
+TEST_F(AutonomousSpeechTest, IdlePhraseTakesTheGeneralColourDrawnLegiblyOnTheDisplay) {
   static const struct Case {
     const char* name;
-    ui::Color programLine;  // confirmed in "Цвет реплик" > "Cpu"
-    ui::Color display;      // in "Цвет фона поля вывода реплик"
-    ui::Color general;      // then in "Цвет основного фона"
-    ui::Color shown;
+    ui::Color display;  // in "Цвет фона поля вывода реплик"
+    ui::Color general;  // then in "Цвет основного фона"
+    bool drawnAsChosen;
   } cases[] = {
-      {"the general colour", red, ui::kSilver, green, green},
-      {"the general colour is the display's: the program lines' colour", red, yellow, yellow, red},
-      {"that too is the display's, a light one: black", yellow, yellow, yellow, ui::kBlack},
-      {"that too is the display's, a dark one: white", ui::kBlack, ui::kBlack, ui::kBlack, ui::kWhite},
+      {"navy on silver", ui::kSilver, ui::rgb(0, 0, 128), true},
+      {"the display's own colour", ui::rgb(255, 255, 0), ui::rgb(255, 255, 0), false},
+      {"pale yellow on white", ui::kWhite, ui::rgb(255, 255, 127), false},
+      {"grey on a nearly equal grey", ui::rgb(192, 192, 192), ui::rgb(194, 194, 194), false},
+      {"black on black", ui::kBlack, ui::kBlack, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,14 +111,15 @@ TEST_F(AutonomousSpeechTest, IdlePhraseIsNeverDrawnInTheDisplaysBackground) {
     for (int i = 1; i < 60; ++i) platform.scripted().script({0});
     platform.scripted().script({0, 0});
     start();
-    platform.colorAnswers = {c.programLine, c.display, c.general};
-    choose(form().Cpu1);
+    platform.colorAnswers = {c.display, c.general};
     choose(form().N21);
     choose(form().N6);
     platform.advance(60000);
     ASSERT_EQ(display(), std::vector<std::string>{"Ау!"});
-    EXPECT_EQ(form().RE1.lines().back().color, c.shown);
-    EXPECT_EQ(form().ColorDialog1.color, c.general);
+    EXPECT_EQ(form().RE1.lines().back().color, c.general);
+    const ui::Color shown = form().RE1.shownColor(0);
+    EXPECT_EQ(shown == c.general, c.drawnAsChosen);
+    EXPECT_TRUE(standsOut(shown, c.display));
   }
 }
 
@@ -298,7 +300,7 @@ TEST_F(AutonomousSpeechTest, ExternalPathIsFoundAsTheUserTypesIt) {
   choose(form().Cpu31);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    setUpExternalFile(c.path(platform), nullptr, cancel);
+    setUpExternalFile(c.path(platform), nullptr, ok);
     platform.advance(15);
     EXPECT_EQ(utf(form().LoadtxtCpuCpu.line(0)), "Один.");
     EXPECT_EQ(form().LoadtxtCpuCpu.count(), 2);
@@ -321,7 +323,7 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
   EXPECT_FALSE(platform.exists("D:\\Txt.Dat"));
 
   // A new path is reported afresh, once.
-  setUpExternalFile("talk.dat", nullptr, cancel);
+  setUpExternalFile("talk.dat", nullptr, ok);
   platform.advance(15 * 20);
   ASSERT_EQ(platform.errors.size(), 2u);
   EXPECT_EQ(platform.errors[1].message, "Не удаётся открыть файл talk.dat: нет такого файла или папки.");
@@ -337,40 +339,80 @@ TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAns
   EXPECT_FALSE(platform.exists("talk.dat"));
 }
 
-// Regression: every key typed into the path opened an error box, which took
-// the next keys.
-TEST_F(AutonomousSpeechTest, PathTypedWhileTheModeIsOnIsReportedOnceTheDialogCloses) {
+// Regression: a path paused on while typed named the file the next tick
+// read and overwrote, and each prefix that named no file opened an error box
+// that took the next keys.
+TEST_F(AutonomousSpeechTest, PathAndReadModeTakeEffectOnlyOnHorosho) {
   static const struct Case {
     const char* name;
     ui::Button& (*closeWith)(chat::TForm2&);
-  } cases[] = {{"Хорошо", ok}, {"Отмена", cancel}};
+    const char* fileAfter;  // the file in force once the dialog is closed
+    bool timerAfter;
+  } cases[] = {{"Отмена keeps talk.dat and Enter", cancel, "talk.dat", false},
+               {"Хорошо puts the typed path and the timer in force", ok, "phrases.txt", true}};
+  writeCircleOfPhrases(platform);
+  startAndSettle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("talk.dat", {"Один."});
+    // The user's own files, each named by a prefix of the path being typed.
+    platform.writeLines("p", {"Своё."});
+    platform.writeLines("phrases.txt", {"Два."});
+    setUpExternalFile("talk.dat", nullptr, ok);
+    choose(form().Cpu31);
+    platform.advance(15);
+    form().Log.clear();
+    platform.errors.clear();
+
+    choose(form().N38);
+    click(editor().RB2);
+    std::string typed;
+    for (const char letter : std::string("phrases.txt")) {
+      typed += letter;
+      type(editor().Edit1, typed);
+      platform.advance(1500);
+    }
+    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(platform.errors.empty());
+    EXPECT_EQ(platform.readLines("p"), std::vector<std::string>{"Своё."});
+    EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{"Один."});
+    EXPECT_EQ(form().externalFileName(), "talk.dat");
+
+    click(c.closeWith(editor()));
+    EXPECT_EQ(form().externalFileName(), c.fileAfter);
+    EXPECT_EQ(editor().Edit1.text(), c.fileAfter);
+    EXPECT_EQ(editor().RB2.checked(), c.timerAfter);
+    EXPECT_EQ(editor().SpinEdit1.enabled(), c.timerAfter);
+    platform.advance(1000);
+    EXPECT_EQ(userPhrases(log()).size(), c.timerAfter ? 1u : 0u);
+    EXPECT_EQ(platform.readLines("p"), std::vector<std::string>{"Своё."});
+    EXPECT_TRUE(platform.errors.empty());
+    choose(form().CpuUser1);
+    choose(form().N38);
+    click(editor().RB1);
+    type(editor().Edit1, "talk.dat");
+    click(editor().Button1);
+  }
+}
+
+// Regression: the failure of a path typed and confirmed was reported on
+// every key, not once.
+TEST_F(AutonomousSpeechTest, PathConfirmedWhileTheModeIsOnIsReportedOnce) {
   writeCircleOfPhrases(platform);
   platform.writeLines("talk.dat", {"Один."});
   startAndSettle();
   setUpExternalFile("talk.dat", nullptr, ok);
   choose(form().Cpu31);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform.errors.clear();
-    choose(form().N38);
-    std::string typed;
-    for (const char letter : std::string("Txt.Dat")) {
-      typed += letter;
-      type(editor().Edit1, typed);
-      platform.advance(15 * 3);
-    }
-    EXPECT_TRUE(platform.errors.empty());
-    click(c.closeWith(editor()));
-    platform.advance(15 * 20);
-    ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Txt.Dat: нет такого файла или папки.");
+  platform.errors.clear();
+  setUpExternalFile("Txt.Dat", nullptr, ok);
+  platform.advance(15 * 20);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Txt.Dat: нет такого файла или папки.");
 
-    // Switching the mode on again reports the file again, once.
-    choose(form().Cpu31);
-    platform.advance(15 * 20);
-    EXPECT_EQ(platform.errors.size(), 2u);
-    setUpExternalFile("talk.dat", nullptr, ok);
-  }
+  // Switching the mode on again reports the file again, once.
+  choose(form().Cpu31);
+  platform.advance(15 * 20);
+  EXPECT_EQ(platform.errors.size(), 2u);
 }
 
 TEST_F(AutonomousSpeechTest, ReadableFileThatCannotBeWrittenIsReportedOnce) {
@@ -391,7 +433,7 @@ TEST_F(AutonomousSpeechTest, ReadableFileThatCannotBeWrittenIsReportedOnce) {
 
 TEST_F(AutonomousSpeechTest, FailedWriteBackIsReportedOnceUntilOneSucceeds) {
   start();
-  form().Form2->Edit1.setText("Out\\talk.dat");
+  setUpExternalFile("Out\\talk.dat", nullptr, ok);
   form().LoadtxtCpuCpu.assign({cp("Два.")});
   form().saveExternalFile();
   form().saveExternalFile();
@@ -457,8 +499,9 @@ TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
 }
 
 // Regression: opening the dialog set the interval to one millisecond, and
-// "Отмена" left it there: the program answered itself flat out.
-TEST_F(AutonomousSpeechTest, EditorOpenedMidConversationKeepsItsPace) {
+// "Отмена" left it there: the program answered itself flat out. While the
+// dialog is open the conversation waits.
+TEST_F(AutonomousSpeechTest, EditorOpenedMidConversationWaitsAndKeepsItsPace) {
   writeCircleOfPhrases(platform);
   platform.writeLines("talk.dat", {"Один."});
   startAndSettle();
@@ -467,17 +510,16 @@ TEST_F(AutonomousSpeechTest, EditorOpenedMidConversationKeepsItsPace) {
     std::function<void()> action;
     std::size_t exchanges;  // in the ten seconds after it
   } steps[] = {
-      // Timer mode chosen and never confirmed: one second.
-      {"timer mode, Отмена",
+      {"timer mode, one second",
        [this] {
-         setUpExternalFile("talk.dat", "1", cancel);
+         setUpExternalFile("talk.dat", "1", ok);
          choose(form().Cpu31);
        },
        10},
-      {"dialog opened", [this] { choose(form().N38); }, 10},
-      {"interval typed", [this] { type(editor().SpinEdit1, "2"); }, 10},
+      {"dialog opened", [this] { choose(form().N38); }, 0},
+      {"interval typed", [this] { type(editor().SpinEdit1, "2"); }, 0},
       {"Отмена", [this] { click(editor().Button2); }, 10},
-      {"opened again", [this] { choose(form().N38); }, 10},
+      {"opened again", [this] { choose(form().N38); }, 0},
       {"4 with Хорошо",
        [this] {
          type(editor().SpinEdit1, "4");

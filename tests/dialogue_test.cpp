@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,17 +115,39 @@ class DialogueTest : public ChatFixture {
 
 // --- Exit -------------------------------------------------------------------
 
-TEST_F(DialogueTest, ExitAppendsTheBlockAndEndsTheProgram) {
+// Every way the main window closes; each logs the dialogue as Exit does.
+struct CloseWay {
+  const char* name;
+  void (*close)(TForm1&);
+};
+const CloseWay kCloseWays[] = {
+    {"Выход", [](TForm1& f) { choose(f.N4); }},
+    {"close box, Alt+F4", [](TForm1& f) { f.application().handleEvent(f.onSystemClose); }},
+    {"end of the session", [](TForm1& f) { f.application().endSession(); }},
+    {"end of the session with the editor open",
+     [](TForm1& f) {
+       choose(f.N38);
+       f.application().endSession();
+     }},
+};
+
+TEST_F(DialogueTest, EveryWayOfClosingAppendsTheBlockOnceAndEndsTheProgram) {
   platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Привет!;", "ПОКА^Пока!;@"});
-  platform.writeLines("Base\\Log.Tarvel", {"earlier line"});
-  startAndSettle();
-  logLines({"USER:     Привет!", "CPU:     Привет!"});
-  choose(form().N4);
-  EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"),
-            concat({"earlier line"}, expectedBlock(2, {"USER:     Привет!", "CPU:     Привет!"})));
-  EXPECT_TRUE(platform.quitRequested);
-  EXPECT_FALSE(form().visible());
+  for (const CloseWay& way : kCloseWays) {
+    SCOPED_TRACE(way.name);
+    platform.writeLines("Base\\Log.Tarvel", {"earlier line"});
+    platform.quitRequested = false;
+    startAndSettle();
+    logLines({"USER:     Привет!", "CPU:     Привет!"});
+    way.close(form());
+    // A session end that comes after the window closed writes nothing more.
+    app().endSession();
+    EXPECT_TRUE(platform.errors.empty());
+    EXPECT_EQ(platform.readLines("Base\\Log.Tarvel"),
+              concat({"earlier line"}, expectedBlock(2, {"USER:     Привет!", "CPU:     Привет!"})));
+    EXPECT_TRUE(platform.quitRequested);
+    EXPECT_FALSE(form().visible());
+  }
 }
 
 TEST_F(DialogueTest, TwoRunsEndingThroughExitLeaveTwoBlocksInOrder) {
@@ -155,20 +178,21 @@ const UnreadableExitFile kUnreadableExitFiles[] = {
 };
 
 TEST_F(DialogueTest, ExitThatCannotReadItsFilesWritesNothingAndStaysOpen) {
-  for (const UnreadableExitFile& c : kUnreadableExitFiles) {
-    SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
-    platform.errors.clear();
-    start();
-    c.breakIt(platform);
-    choose(form().N4);
-    ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors.front().message, c.message);
-    EXPECT_FALSE(std::filesystem::is_regular_file(platform.root() / "Base" / "Log.Tarvel"));
-    EXPECT_FALSE(platform.quitRequested);
-    EXPECT_TRUE(form().visible());
-    platform.writeLines("Base\\Words.Dat", {"header"});
-  }
+  for (const CloseWay& way : kCloseWays)
+    for (const UnreadableExitFile& c : kUnreadableExitFiles) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      std::filesystem::remove_all(platform.root() / "Base" / "Log.Tarvel");
+      platform.errors.clear();
+      start();
+      c.breakIt(platform);
+      way.close(form());
+      ASSERT_EQ(platform.errors.size(), 1u);
+      EXPECT_EQ(platform.errors.front().message, c.message);
+      EXPECT_FALSE(std::filesystem::is_regular_file(platform.root() / "Base" / "Log.Tarvel"));
+      EXPECT_FALSE(platform.quitRequested);
+      EXPECT_TRUE(form().visible());
+      platform.writeLines("Base\\Words.Dat", {"header"});
+    }
 }
 
 // --- Closing animation --------------------------------------------------------
@@ -346,68 +370,111 @@ TEST_F(DialogueTest, NewDialogueWithoutIntroClearsAndOffersAGreeting) {
   EXPECT_EQ(plays("MP4"), 0);
 }
 
-TEST_F(DialogueTest, UndoRemovesTheLastDisplayAndLogLinesEachOnItsOwn) {
-  static const struct Case {
+// Regression: undo right after a mode switch took the service line off the
+// display and a real utterance, still on screen, out of the log.
+TEST_F(DialogueTest, UndoRemovesALogLineOnlyWithTheDisplayLineOfTheSameUtterance) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Здравствуй!;"});
+  startAndSettle();
+  say("привет");
+  choose(form().CpuUser1);
+  const std::vector<std::string> dialogue = {"USER:     Привет.", "CPU:     Здравствуй!"};
+  ASSERT_EQ(log(), dialogue);
+  ASSERT_EQ(display(), (std::vector<std::string>{"Привет.", "Здравствуй!",
+                                                 "Сервис:   // Режим диалога Cpu\\User.", ""}));
+  static const struct Step {
     const char* name;
-    std::vector<std::string> display;
-    std::vector<std::string> log;
     std::vector<std::string> displayAfter;
     std::vector<std::string> logAfter;
-  } cases[] = {
-      {"both have lines",
-       {"Привет!", "Здравствуй!", ""},
-       {"USER:     Привет!", "CPU:     Здравствуй!"},
-       {"Привет!", "Здравствуй!"},
-       {"USER:     Привет!"}},
-      {"empty display", {}, {"USER:     Привет!"}, {}, {}},
-      {"empty log", {"Привет!"}, {}, {}, {}},
-      {"both empty", {}, {}, {}, {}},
+  } steps[] = {
+      {"the empty line after the service line",
+       {"Привет.", "Здравствуй!", "Сервис:   // Режим диалога Cpu\\User."},
+       dialogue},
+      {"the service line", {"Привет.", "Здравствуй!"}, dialogue},
+      {"the answer, with its log line", {"Привет."}, {"USER:     Привет."}},
+      {"the phrase, with its log line", {}, {}},
+      {"nothing left", {}, {}},
   };
-  startAndSettle();
   for (ui::MenuItem* viaShortcut : {static_cast<ui::MenuItem*>(nullptr), &form().N3}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (viaShortcut ? " (Ctrl+Z)" : " (<)"));
-      form().RE1.clear();
-      form().Log.clear();
-      displayLines(c.display);
-      logLines(c.log);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.name) + (viaShortcut ? " (Ctrl+Z)" : " (<)"));
       if (viaShortcut)
         choose(*viaShortcut);
       else
         click(form().Cancel);
-      EXPECT_EQ(display(), c.displayAfter);
-      EXPECT_EQ(log(), c.logAfter);
-      // Nothing else follows.
-      platform.advance(15);
-      EXPECT_EQ(display(), c.displayAfter);
+      EXPECT_EQ(display(), step.displayAfter);
+      EXPECT_EQ(log(), step.logAfter);
     }
+    say("привет");
+    choose(form().CpuUser1);
   }
   EXPECT_EQ(platform.flushes, 0);
 }
 
+TEST_F(DialogueTest, UndoKeepsTheLogOfLinesTheDisplayNoLongerShows) {
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Здравствуй!;"});
+  startAndSettle();
+  say("привет");
+  form().RE1.clear();
+  click(form().Cancel);
+  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет.", "CPU:     Здравствуй!"}));
+}
+
 TEST_F(DialogueTest, UndoWithTheIntroOnRemovesOnlyTheLastLine) {
   platform.writeLines("Config.ini", configLines("Yes"));
+  platform.writeLines("Base\\Words.Dat", {"header", "ПРИВЕТ^Здравствуй!;", "КАК ДЕЛА^Хорошо.;"});
   start();
   platform.advance(15);
   ASSERT_FALSE(form().T7.enabled());
   form().T10.setEnabled(false);
-  displayLines({"Привет!", "Здравствуй!", "Как дела?"});
-  logLines({"USER:     Привет!", "CPU:     Здравствуй!", "USER:     Как дела?"});
+  say("привет");
+  say("как дела");
   const int flushes = platform.flushes;
 
   click(form().Cancel);
   platform.advance(15 * 10);
-  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!", "Здравствуй!"}));
-  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!", "CPU:     Здравствуй!"}));
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет.", "Здравствуй!", "Как дела."}));
+  EXPECT_EQ(log(),
+            (std::vector<std::string>{"USER:     Привет.", "CPU:     Здравствуй!", "USER:     Как дела."}));
   choose(form().N3);
   platform.advance(15 * 10);
-  EXPECT_EQ(display(), (std::vector<std::string>{"Привет!"}));
-  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет!"}));
+  EXPECT_EQ(display(), (std::vector<std::string>{"Привет.", "Здравствуй!"}));
+  EXPECT_EQ(log(), (std::vector<std::string>{"USER:     Привет.", "CPU:     Здравствуй!"}));
 
   // No shake and no new greeting chance.
   EXPECT_EQ(platform.flushes, flushes);
   EXPECT_FALSE(form().T7.enabled());
   EXPECT_FALSE(form().T10.enabled());
+}
+
+// Regression: the poll keeps the keyboard in the input line, so nothing
+// could scroll the dialogue from the keyboard.
+TEST_F(DialogueTest, PageKeysAndControlHomeOrEndScrollTheDisplayFromTheInputLine) {
+  using Scroll = ui::RichDisplay::Scroll;
+  static const struct Case {
+    const char* name;
+    ui::KeyPress key;
+    std::optional<Scroll> scroll;  // nothing: the key goes on to the input line
+  } cases[] = {
+      {"PgUp", {ui::kVkPageUp}, Scroll::PageUp},
+      {"PgDn", {ui::kVkPageDown}, Scroll::PageDown},
+      {"Ctrl+Home", {ui::kVkHome, false, true}, Scroll::Top},
+      {"Ctrl+End", {ui::kVkEnd, false, true}, Scroll::Bottom},
+      {"Home", {ui::kVkHome}, std::nullopt},
+      {"End", {ui::kVkEnd}, std::nullopt},
+      {"Shift+PgUp", {ui::kVkPageUp, true}, std::nullopt},
+      {"Ctrl+Shift+End", {ui::kVkEnd, true, true}, std::nullopt},
+  };
+  startAndSettle();
+  type(form().Input, "привет");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().RE1.scroll(Scroll::Bottom);
+    if (c.scroll == Scroll::Bottom) form().RE1.scroll(Scroll::Top);
+    const std::optional<Scroll> before = form().RE1.lastScroll();
+    EXPECT_EQ(form().keyBeforeControl(c.key), c.scroll.has_value());
+    EXPECT_EQ(form().RE1.lastScroll(), c.scroll ? c.scroll : before);
+    EXPECT_EQ(utf(form().Input.text()), "привет");
+  }
 }
 
 // --- Statistics -----------------------------------------------------------

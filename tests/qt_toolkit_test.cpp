@@ -30,6 +30,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "tests/support/legibility.h"
 #include "tests/support/qt_support.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/text.h"
@@ -408,14 +409,66 @@ TEST_F(QtToolkitTest, DisplayShowsItsEndAfterAnAppend) {
   EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+TEST_F(QtToolkitTest, DisplayScrollsAPageOrToEitherEnd) {
+  using Scroll = ui::RichDisplay::Scroll;
+  for (int i = 0; i < 80; ++i) form.display.append("line " + std::to_string(i));
+  QCoreApplication::processEvents();
+  QScrollBar* bar = widget<QTextEdit>("display")->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
+  const int end = bar->maximum();
+  form.display.scroll(Scroll::PageUp);
+  EXPECT_EQ(bar->value(), end - bar->pageStep());
+  form.display.scroll(Scroll::Top);
+  EXPECT_EQ(bar->value(), 0);
+  form.display.scroll(Scroll::PageDown);
+  EXPECT_EQ(bar->value(), bar->pageStep());
+  form.display.scroll(Scroll::Bottom);
+  EXPECT_EQ(bar->value(), end);
+}
+
 TEST_F(QtToolkitTest, CurrentAttributesApplyToTheUsersSelection) {
   auto* box = widget<QTextEdit>("display");
   form.display.append("selected");
   QTextCursor selection(box->document());
   selection.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   box->setTextCursor(selection);
-  form.display.setCurrentColor(ui::rgb(0, 128, 0));
-  EXPECT_EQ(box->document()->begin().begin().fragment().charFormat().foreground().color(), QColor(0, 128, 0));
+  form.display.setCurrentColor(ui::rgb(0, 0, 128));
+  EXPECT_EQ(box->document()->begin().begin().fragment().charFormat().foreground().color(), QColor(0, 0, 128));
+}
+
+TEST_F(QtToolkitTest, TextIsDrawnLegiblyOnEveryBackgroundItLiesOn) {
+  const auto drawn = [](const QColor& color) { return ui::rgb(color.red(), color.green(), color.blue()); };
+  auto* box = widget<QTextEdit>("display");
+  form.display.append("black");
+  form.display.setCurrentColor(ui::kWhite);
+  form.display.append("white");
+  const auto lineColor = [&](int line) {
+    return drawn(
+        box->document()->findBlockByNumber(line).begin().fragment().charFormat().foreground().color());
+  };
+  static const struct Case {
+    const char* name;
+    ui::Color background;
+  } cases[] = {
+      {"black", ui::kBlack}, {"navy", ui::rgb(0, 0, 128)}, {"white", ui::kWhite}, {"silver", ui::kSilver}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.setColor(c.background);
+    form.display.setColor(c.background);
+    form.field.setColor(c.background);
+    EXPECT_TRUE(
+        standsOut(drawn(widget<QRadioButton>("first")->palette().color(QPalette::WindowText)), c.background));
+    EXPECT_TRUE(standsOut(drawn(widget<QLineEdit>("field")->palette().color(QPalette::Text)), c.background));
+    for (int line = 0; line < 2; ++line) {
+      SCOPED_TRACE(line);
+      EXPECT_TRUE(standsOut(lineColor(line), c.background));
+      EXPECT_EQ(lineColor(line), form.display.shownColor(line));
+    }
+  }
+  // Where the chosen colours stand out again, they are drawn as chosen.
+  form.display.setColor(ui::rgb(128, 128, 128));
+  form.display.setColor(ui::rgb(255, 255, 224));
+  EXPECT_EQ(lineColor(0), ui::kBlack);
 }
 
 TEST_F(QtToolkitTest, ClosingByTheWindowSystemGoesThroughTheModel) {

@@ -724,7 +724,9 @@ TEST_F(ReplyTest, CpuCpuModeAnswersTheExternalPhraseAndWritesTheAnswerBack) {
   startAndSettle();
   form().Cpu31.setChecked(true);
   platform.writeLines("Ext\\Txt.Dat", {"старое"});
-  editor().Edit1.setText("Ext\\Txt.Dat");
+  choose(form().N38);
+  type(editor().Edit1, "Ext\\Txt.Dat");
+  click(editor().Button1);
 
   // An empty phrase is ignored: nothing is drawn, shown or written.
   form().LoadtxtCpuCpu.assign({""});

@@ -10,15 +10,19 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "tests/support/legibility.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/text.h"
 #include "tests/support/wave_file.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
+#include "ui/contrast.h"
 #include "ui/edit.h"
 #include "ui/menu_item.h"
+#include "ui/rich_display.h"
 #include "ui/sound_player.h"
+#include "ui/static_controls.h"
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 
@@ -392,6 +396,94 @@ TEST_F(ToolkitTest, LastStatusPanelRunsToTheRightEdgeAndLendsRoomToALongText) {
     window.bar.setBounds({0, 0, c.barWidth, 19});
     EXPECT_EQ(window.bar.shownWidths(c.needed), c.shown);
   }
+}
+
+TEST(ContrastRule, TextThatWouldNotStandOutTakesTheNearestShadeThatDoes) {
+  static const struct Case {
+    const char* name;
+    ui::Color wanted;
+    ui::Color background;
+    bool kept;
+  } cases[] = {
+      {"black on white", ui::kBlack, ui::kWhite, true},
+      {"teal on white", ui::kTeal, ui::kWhite, true},
+      {"navy on silver", ui::rgb(0, 0, 128), ui::kSilver, true},
+      {"white on black", ui::kWhite, ui::kBlack, true},
+      {"black on black", ui::kBlack, ui::kBlack, false},
+      {"black on navy", ui::kBlack, ui::rgb(0, 0, 128), false},
+      {"white on silver", ui::kWhite, ui::kSilver, false},
+      {"pale yellow on white", ui::rgb(255, 255, 127), ui::kWhite, false},
+      {"grey on a nearly equal grey", ui::rgb(194, 194, 194), ui::kSilver, false},
+      {"teal on silver, 2.6:1", ui::kTeal, ui::kSilver, false},
+      {"mid grey on mid grey", ui::rgb(119, 119, 119), ui::rgb(119, 119, 119), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ui::Color shown = ui::legibleOn(c.wanted, c.background);
+    EXPECT_EQ(shown == c.wanted, c.kept);
+    EXPECT_GE(ui::contrastRatio(shown, c.background), ui::kLeastTextContrast);
+  }
+  // A shade keeps the hue: teal darkened, not turned black.
+  const ui::Color tealShade = ui::legibleOn(ui::kTeal, ui::kSilver);
+  EXPECT_EQ(ui::redOf(tealShade), 0);
+  EXPECT_GT(ui::greenOf(tealShade), 64);
+  EXPECT_EQ(ui::greenOf(tealShade), ui::blueOf(tealShade));
+  EXPECT_DOUBLE_EQ(ui::contrastRatio(ui::kBlack, ui::kWhite), 21.0);
+  EXPECT_DOUBLE_EQ(ui::contrastRatio(ui::kTeal, ui::kTeal), 1.0);
+}
+
+struct Layers : ui::Form {
+  explicit Layers(ui::Application& application)
+      : Form(application, "Layers", "caption"),
+        panel(*this, "panel"),
+        flat(*this, "flat", &panel, ui::Button::Kind::Flat, "<"),
+        push(*this, "push", &panel, ui::Button::Kind::Push, "OK"),
+        group(*this, "group", &panel, "group"),
+        label(*this, "label", &group, "label"),
+        field(*this, "field", &panel),
+        display(*this, "display") {}
+  ui::Panel panel;
+  ui::Button flat;
+  ui::Button push;
+  ui::GroupBox group;
+  ui::Label label;
+  ui::Edit field;
+  ui::RichDisplay display;
+};
+
+TEST(ContrastRule, TextIsDrawnAgainstWhatLiesBehindItAndKeepsItsColour) {
+  TestPlatform platform;
+  ui::Application application{platform, "Title"};
+  Layers& form = application.createForm<Layers>();
+  form.setColor(ui::kBlack);
+  form.field.setColor(ui::kWhite);
+  form.push.setColor(ui::kSilver);
+  // On the form's black: the flat button's caption, the group's and the
+  // label's, through the panel and the group; not the push button's or the
+  // field's, which paint their own.
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&form.flat, &form.group, &form.label}) {
+    SCOPED_TRACE(control->name());
+    EXPECT_EQ(control->backdrop(), ui::kBlack);
+    EXPECT_EQ(control->textColor(), ui::kBlack);
+    EXPECT_TRUE(standsOut(control->shownTextColor(), ui::kBlack));
+  }
+  EXPECT_EQ(form.push.shownTextColor(), ui::kBlack);
+  EXPECT_EQ(form.field.shownTextColor(), ui::kBlack);
+  form.field.setTextColor(ui::kWhite);
+  EXPECT_TRUE(standsOut(form.field.shownTextColor(), ui::kWhite));
+  EXPECT_EQ(form.field.textColor(), ui::kWhite);
+
+  // Lines shown before the background changed are drawn against the new one.
+  form.display.append("black");
+  form.display.setCurrentColor(ui::kWhite);
+  form.display.append("white");
+  EXPECT_EQ(form.display.shownColor(0), ui::kBlack);
+  EXPECT_TRUE(standsOut(form.display.shownColor(1), ui::kSilver));
+  form.display.setColor(ui::kBlack);
+  EXPECT_TRUE(standsOut(form.display.shownColor(0), ui::kBlack));
+  EXPECT_EQ(form.display.shownColor(1), ui::kWhite);
+  EXPECT_EQ(form.display.lines()[0].color, ui::kBlack);
+  EXPECT_EQ(form.display.lines()[1].color, ui::kWhite);
 }
 
 }  // namespace

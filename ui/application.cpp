@@ -49,6 +49,17 @@ void Application::setCursor(Cursor cursor) {
   platform_.setCursor(cursor);
 }
 
+void Application::endSession() {
+  Form* main = mainForm();
+  if (main == nullptr || terminated_) return;
+  handleEvent([main] {
+    if (main->onSystemClose)
+      main->onSystemClose();
+    else
+      main->close();
+  });
+}
+
 void Application::terminate() {
   if (terminated_) return;
   terminated_ = true;

@@ -62,6 +62,11 @@ class Application {
   Cursor cursor() const { return cursor_; }
   void setCursor(Cursor cursor);
 
+  // The desktop session ends (logout, shutdown, the system asks the program
+  // to end): the main window is closed as the window system closes it,
+  // through the dispatch, even while a secondary window keeps it disabled.
+  void endSession();
+
   // Ends the program once the current event is done.
   void terminate();
   bool terminated() const { return terminated_; }

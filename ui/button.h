@@ -27,6 +27,10 @@ class Button : public Control {
   void click() { run(onClick); }
   Handler onClick;
 
+ protected:
+  // A push button paints its face; a flat one shows what it lies on.
+  bool paintsBackground() const override { return kind_ == Kind::Push; }
+
  private:
   Kind kind_;
   std::string caption_;

@@ -21,6 +21,9 @@ class ComboBox : public Control {
   // when the text holds a character Windows-1251 lacks.
   UserEdit userEdit(std::string_view utf8);
 
+ protected:
+  bool paintsBackground() const override { return true; }
+
  private:
   std::vector<std::string> items_;
   std::string text_;

@@ -1,5 +1,6 @@
 #include "ui/component.h"
 
+#include "ui/contrast.h"
 #include "ui/form.h"
 
 namespace lormika::ui {
@@ -47,6 +48,7 @@ void Control::setColor(Color color) {
   if (color == color_) return;
   color_ = color;
   notify(Change::Color);
+  owner().backdropsChanged();
 }
 
 void Control::setTextColor(Color color) {
@@ -54,6 +56,13 @@ void Control::setTextColor(Color color) {
   textColor_ = color;
   notify(Change::TextColor);
 }
+
+Color Control::backdrop() const {
+  if (paintsBackground()) return color_;
+  return parent_ != nullptr ? parent_->backdrop() : owner().color();
+}
+
+Color Control::shownTextColor() const { return legibleOn(textColor_, backdrop()); }
 
 void Control::setFont(const Font& font) {
   if (font == font_) return;

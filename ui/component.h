@@ -72,6 +72,21 @@ class Control : public Component {
   const Font& font() const { return font_; }
   void setFont(const Font& font);
 
+  // The colour behind the control's text: its own colour where it paints
+  // its background, otherwise that of what it lies on, up to the form.
+  Color backdrop() const;
+  // The text colour as drawn: textColor(), or black or white where that
+  // would not stand out from backdrop() (ui/contrast.h).
+  Color shownTextColor() const;
+  // A colour behind the control's text changed: its peer draws the text
+  // afresh. The form calls it for every control at each colour change.
+  void backdropChanged() { notify(Change::TextColor); }
+
+ protected:
+  // True for the kinds that fill their own area with color(): fields,
+  // lists, the display, the status bar.
+  virtual bool paintsBackground() const { return false; }
+
  private:
   Control* parent_;
   Rect bounds_;

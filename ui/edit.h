@@ -48,6 +48,9 @@ class Edit : public Control {
 
   Handler onChange;
 
+ protected:
+  bool paintsBackground() const override { return true; }
+
  private:
   // The most characters a user's edit may leave; npos without a limit.
   std::size_t typingRoom() const;
@@ -84,6 +87,9 @@ class SpinEdit : public Control {
   void focusLost();
 
   Handler onChange;
+
+ protected:
+  bool paintsBackground() const override { return true; }
 
  private:
   std::string text_ = "0";

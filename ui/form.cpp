@@ -84,6 +84,15 @@ void Form::setColor(Color color) {
   if (color == color_) return;
   color_ = color;
   notify(Change::Color);
+  backdropsChanged();
+}
+
+void Form::backdropsChanged() {
+  // Nothing is drawn before the form has its peer, and its controls may
+  // still be under construction.
+  if (peer() == nullptr) return;
+  for (Component* component : components_)
+    if (auto* control = dynamic_cast<Control*>(component)) control->backdropChanged();
 }
 
 void Form::show() {
@@ -114,6 +123,11 @@ bool Form::keyPress(const KeyPress& key) { return keyBeforeControl(key) || keyAf
 bool Form::keyBeforeControl(const KeyPress& key) {
   if (!enabled_) return true;
   if (application_.keyDown(key.virtualKey)) return true;
+  if (onKeyPreview) {
+    bool taken = false;
+    application_.handleEvent([&] { taken = onKeyPreview(key); });
+    if (taken) return true;
+  }
   const Shortcut shortcut = shortcutOf(key);
   // Looked up here, not left to the window system's menu: a separator may
   // carry a shortcut too.

@@ -3,6 +3,7 @@
 // components in construction order and its main menu. Forms are created by
 // the Application, which builds their widgets and then runs `onCreate`.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class Form {
 
   Color color() const { return color_; }
   void setColor(Color color);
+  // A colour of the form or of a control changed: every control draws its
+  // text afresh against what now lies behind it.
+  void backdropsChanged();
 
   bool visible() const { return visible_; }
   void show();
@@ -84,7 +88,8 @@ class Form {
   // that takes it ends its way (true when one did):
   //  - keyBeforeControl: a disabled window takes every key and does nothing
   //    with it, as it waits for a secondary one; the application's message
-  //    hook sees the key; an enabled menu item whose shortcut it is runs;
+  //    hook sees the key; the form's own onKeyPreview may take it; an
+  //    enabled menu item whose shortcut it is runs;
   //  - the focused control's own handling, which only a window system has;
   //  - keyAfterControl: Enter belongs to the default button and clicks it
   //    while the button is enabled and visible.
@@ -97,6 +102,10 @@ class Form {
   const std::vector<Component*>& components() const { return components_; }
   // The entries of the menu bar, in order.
   const std::vector<MenuItem*>& menu() const { return menu_; }
+
+  // Sees each key before the window's menu and controls do, through the
+  // dispatch; true when it took the key. Empty: none is taken here.
+  std::function<bool(const KeyPress&)> onKeyPreview;
 
   // Runs once the widgets exist (the window's creation step).
   Handler onCreate;

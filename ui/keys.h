@@ -9,6 +9,10 @@ namespace lormika::ui {
 
 // Virtual-key codes the toolkit and the program look at.
 inline constexpr int kVkReturn = 13;
+inline constexpr int kVkPageUp = 33;
+inline constexpr int kVkPageDown = 34;
+inline constexpr int kVkEnd = 35;
+inline constexpr int kVkHome = 36;
 inline constexpr int kVkUp = 38;
 inline constexpr int kVkDown = 40;
 inline constexpr int kVkF5 = 116;

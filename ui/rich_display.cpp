@@ -1,5 +1,7 @@
 #include "ui/rich_display.h"
 
+#include "ui/contrast.h"
+
 namespace lormika::ui {
 
 namespace {
@@ -9,6 +11,15 @@ const std::string kNoLine;
 const std::string& RichDisplay::line(int index) const {
   if (index < 0 || index >= count()) return kNoLine;
   return lines_[static_cast<size_t>(index)].text;
+}
+
+Color RichDisplay::shownColor(int index) const {
+  return legibleOn(lines_.at(static_cast<size_t>(index)).color, color());
+}
+
+void RichDisplay::scroll(Scroll step) {
+  lastScroll_ = step;
+  notify(Change::Scrolled);
 }
 
 void RichDisplay::append(std::string text) {

@@ -54,6 +54,9 @@ class Memo : public Control {
   const std::vector<std::string>& lines() const { return lines_; }
   void setLines(std::vector<std::string> lines);
 
+ protected:
+  bool paintsBackground() const override { return true; }
+
  private:
   std::vector<std::string> lines_;
 };

@@ -29,6 +29,9 @@ class StatusBar : public Control {
   // REQUIRES: needed.size() == panelCount().
   std::vector<int> shownWidths(const std::vector<int>& needed) const;
 
+ protected:
+  bool paintsBackground() const override { return true; }
+
  private:
   std::vector<Panel> panels_;
 };

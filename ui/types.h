@@ -91,6 +91,7 @@ enum class Change {
   LineRemoved,
   LinesCleared,
   CurrentAttributes,
+  Scrolled,
   Focus,
   WindowState,
   Picture,

@@ -7,9 +7,10 @@
 # logs hold the whole conversation, also when one reaches the file through a
 # symbolic link, and that a watcher reading the file all the while never
 # finds it half written: each read is a whole RTF document of one line.
-# Midway the first program's editor dialog is opened, left open a few
-# seconds and closed with "Отмена": the conversation keeps its pace of one
-# answer a second and its turns.
+# Once the second has left, the first program's editor dialog is opened and
+# a path is half typed, "../п", which names a file of the user's: while the
+# dialog is open the first program neither reads nor writes any file, and
+# after "Отмена" it goes on through the link, the user's file untouched.
 # Usage: two_programs_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
@@ -146,20 +147,33 @@ choose_cpu_cpu
 # the file: every change is one answer.
 changes=0
 while [ "$changes" -lt $((wanted_exchanges + 2)) ]; do
-  if [ "$changes" -eq $((wanted_exchanges / 2)) ]; then
-    set_up_editor "$first" "$first_window" cancel
-    sleep 3
-    screenshot "$artifacts/two-programs-editor-open.png"
-    cancel_editor "$first" "$first_window"
-  fi
   cp "$phrase_file" "$scratch/before"
   wait_until "the next answer in the phrase file" phrase_file_changed
   changes=$((changes + 1))
 done
 screenshot "$artifacts/two-programs.png"
+exit_through_menu "$second" "$second_window"
+
+echo "== a path half typed in the first program's editor dialog"
+users_file="$scratch/п"
+echo "Моё письмо" | "$lormika_kb" put "$users_file" >/dev/null
+cp "$users_file" "$scratch/users-file"
+set_up_editor "$first" "$first_window" cancel
+# "Хорошо" kept the keyboard when the dialog closed: the path field, at
+# (18, 23) in the dialog, takes it back with a click.
+click_at "$(wait_for_window '^Редактор$' "$first")" 150 33
+xdotool key End shift+Home
+type_russian "../п"
+cp "$phrase_file" "$scratch/before"
+sleep 3
+screenshot "$artifacts/two-programs-editor-half-typed-path.png"
+! phrase_file_changed || fail "the phrase file changed while the editor dialog was open"
+cmp -s "$users_file" "$scratch/users-file" || fail "the half-typed path's file was overwritten"
+cancel_editor "$first" "$first_window"
+wait_until "the first program to answer after Отмена" phrase_file_changed
+cmp -s "$users_file" "$scratch/users-file" || fail "the half-typed path's file was overwritten after Отмена"
 exit_through_menu "$first" "$first_window"
 first_seconds=$(awk -v from="$first_started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%d", to - from + 1 }')
-exit_through_menu "$second" "$second_window"
 touch "$scratch/stop-watching"
 wait "$watcher"
 

@@ -19,7 +19,7 @@ void ControlPeer::attach(QWidget* widget) {
   applyHint();
   applyCursor();
   applyColor(roles_.background, control_.color(), true);
-  applyColor(roles_.text, control_.textColor(), false);
+  applyColor(roles_.text, control_.shownTextColor(), false);
   applyFont();
 }
 
@@ -44,7 +44,7 @@ void ControlPeer::changed(Change what) {
       applyColor(roles_.background, control_.color(), true);
       break;
     case Change::TextColor:
-      applyColor(roles_.text, control_.textColor(), false);
+      applyColor(roles_.text, control_.shownTextColor(), false);
       break;
     case Change::Font:
       applyFont();

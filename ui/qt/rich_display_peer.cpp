@@ -4,16 +4,23 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
+#include "ui/contrast.h"
 #include "ui/qt/conversions.h"
 
 namespace lormika::ui::qt {
 
 namespace {
 
-QTextCharFormat charFormat(Color color, const Font& font) {
+// The colour the text was given, kept beside the one it is drawn in, so
+// that a new background draws it afresh from what was chosen.
+constexpr int kChosenColor = QTextFormat::UserProperty;
+
+QTextCharFormat charFormat(Color color, const Font& font, Color background) {
   QTextCharFormat format;
-  format.setForeground(toQColor(color));
+  format.setForeground(toQColor(legibleOn(color, background)));
+  format.setProperty(kChosenColor, static_cast<qulonglong>(color));
   format.setFont(toQFont(font), QTextCharFormat::FontPropertiesAll);
   return format;
 }
@@ -60,6 +67,13 @@ void RichDisplayPeer::changed(Change what) {
     case Change::CurrentAttributes:
       applySelectionAttributes();
       break;
+    case Change::Color:
+      ControlPeer::changed(what);
+      redrawTextColors();
+      break;
+    case Change::Scrolled:
+      if (display_.lastScroll()) scroll(*display_.lastScroll());
+      break;
     default:
       ControlPeer::changed(what);
   }
@@ -68,7 +82,7 @@ void RichDisplayPeer::changed(Change what) {
 void RichDisplayPeer::appendLine(const StyledLine& line) {
   QTextCursor cursor(box_->document());
   cursor.movePosition(QTextCursor::End);
-  const QTextCharFormat format = charFormat(line.color, line.font);
+  const QTextCharFormat format = charFormat(line.color, line.font, display_.color());
   if (shown_ == 0) {
     cursor.setBlockFormat(lineFormat());
     cursor.setBlockCharFormat(format);
@@ -109,7 +123,51 @@ void RichDisplayPeer::removeLine(int index) {
 void RichDisplayPeer::applySelectionAttributes() {
   QTextCursor selection = box_->textCursor();
   if (!selection.hasSelection()) return;
-  selection.mergeCharFormat(charFormat(display_.currentColor(), display_.currentFont()));
+  selection.mergeCharFormat(charFormat(display_.currentColor(), display_.currentFont(), display_.color()));
+}
+
+void RichDisplayPeer::redrawTextColors() {
+  // Gathered first: a format merged into the document may join fragments.
+  struct Run {
+    int from;
+    int length;
+    Color chosen;
+  };
+  std::vector<Run> runs;
+  for (QTextBlock block = box_->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      const QVariant chosen = piece.charFormat().property(kChosenColor);
+      if (chosen.isValid())
+        runs.push_back({piece.position(), piece.length(), static_cast<Color>(chosen.toULongLong())});
+    }
+  }
+  QTextCursor cursor(box_->document());
+  for (const Run& run : runs) {
+    QTextCharFormat drawn;
+    drawn.setForeground(toQColor(legibleOn(run.chosen, display_.color())));
+    cursor.setPosition(run.from);
+    cursor.setPosition(run.from + run.length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(drawn);
+  }
+}
+
+void RichDisplayPeer::scroll(RichDisplay::Scroll step) {
+  QScrollBar* bar = box_->verticalScrollBar();
+  switch (step) {
+    case RichDisplay::Scroll::PageUp:
+      bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case RichDisplay::Scroll::PageDown:
+      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case RichDisplay::Scroll::Top:
+      bar->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case RichDisplay::Scroll::Bottom:
+      bar->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
+  }
 }
 
 void RichDisplayPeer::scrollToEnd() {

@@ -4,7 +4,9 @@
 // the model line by line (append, remove, clear) instead of rebuilding, and
 // stays scrolled to the end after an append unless the user scrolled away.
 // A change of the current attributes is applied at once to the text the
-// user has selected.
+// user has selected. Text is drawn in a colour that stands out from the
+// display's background (ui/contrast.h); each run keeps the colour it was
+// given, so a new background draws every line afresh from that.
 
 #include <QTextEdit>
 
@@ -22,6 +24,10 @@ class RichDisplayPeer : public ControlPeer {
   void appendLine(const StyledLine& line);
   void removeLine(int index);
   void applySelectionAttributes();
+  void redrawTextColors();
+  // The reader's move; where it leaves the view decides whether the view
+  // follows the end again.
+  void scroll(RichDisplay::Scroll step);
   void scrollToEnd();
 
   RichDisplay& display_;
