@@ -32,7 +32,7 @@ int branchScanLine(const LineBuffer& words, const UpperPhrase& phrase, DialogueS
     const std::size_t depth = branchDepth(line);
     if (depth != static_cast<std::size_t>(state.BranchDepth)) continue;
     const auto key = branchKey(line, depth);
-    if (key && key->hasAnswers && occurs(phrase, key->text)) return index;
+    if (key && key->hasAnswers && keyOccurs(phrase, key->text)) return index;
   }
 }
 
@@ -58,7 +58,7 @@ MainPassLines mainPassLinesIn(const std::vector<std::string_view>& lines, std::s
       const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(passed));
       const auto key = mainKey(lines[i]);
       if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
-      if (occurs(phrase, key->text)) {
+      if (keyOccurs(phrase, key->text)) {
         found.whole = i;
         return found;
       }
