@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -103,6 +104,30 @@ bool hasKey(std::string_view line, std::string_view key) {
          key.find('^', 1) == std::string_view::npos;
 }
 
+// The answer of a matched line other than the one its key gave last, and
+// remembered as that.
+std::string answerOfLine(std::string_view line, const LineKey& key, DialogueState& state, Random& random) {
+  const std::string_view keyText = line.substr(0, key.caret);
+  auto last = state.lastAnswerOfKey.find(keyText);
+  const std::optional<std::string_view> avoided =
+      last == state.lastAnswerOfKey.end() ? std::nullopt : std::optional<std::string_view>(last->second);
+  std::string answer(chooseAnswer(line, key, random, avoided));
+  if (last == state.lastAnswerOfKey.end())
+    state.lastAnswerOfKey.emplace(keyText, answer);
+  else
+    last->second = answer;
+  return answer;
+}
+
+// One of the texts drawn by `random`, leaving out those `avoided` while
+// another remains.
+template <typename Avoided>
+std::string_view drawLeavingOut(std::vector<std::string_view> texts, Avoided avoided, Random& random) {
+  if (!std::all_of(texts.begin(), texts.end(), avoided)) std::erase_if(texts, avoided);
+  const int drawn = random.below(static_cast<int>(texts.size()));
+  return texts.empty() ? std::string_view() : texts[static_cast<std::size_t>(drawn)];
+}
+
 // Written as line 0 when learning finds a knowledge base without one: line
 // 0 is never matched, so a learned key there would be lost.
 const std::string& knowledgeBaseHeader() {
@@ -136,7 +161,7 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
       const auto key = branchKey(line, branchDepth(line));
       ++state.BranchDepth;
       state.BranchLine = index;
-      return KnowledgeAnswer{index, std::string(chooseAnswer(line, *key, random)), false, false};
+      return KnowledgeAnswer{index, answerOfLine(line, *key, state, random), false, false};
     }
   }
   const int index = mainPassesLine(words, phrase, accelerator);
@@ -144,7 +169,7 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
   const std::string_view line = words.line(index);
   state.BranchDepth = 1;
   state.BranchLine = index;
-  return KnowledgeAnswer{index, std::string(chooseAnswer(line, *mainKey(line), random)), true,
+  return KnowledgeAnswer{index, answerOfLine(line, *mainKey(line), state, random), true,
                          hasFarewellMark(line)};
 }
 
@@ -152,10 +177,47 @@ std::string_view fallBackFile(std::string_view phrase) {
   return !phrase.empty() && phrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers;
 }
 
+std::string drawFallBackAnswer(const LineBuffer& answers, std::string_view file, DialogueState& state,
+                               Random& random) {
+  std::deque<std::string>& last =
+      file == files::kQuestionAnswers ? state.lastQuestionAnswers : state.lastStatementAnswers;
+  const auto saidLately = [&](std::string_view text) {
+    return std::find(last.begin(), last.end(), text) != last.end();
+  };
+  std::string answer(drawLeavingOut(answers.lines(), saidLately, random));
+  last.push_back(answer);
+  if (last.size() > kFallBackAnswersKept) last.pop_front();
+  return answer;
+}
+
+bool remarkMayFollow(std::string_view answer, bool firstAnswerOfDialogue) {
+  return !firstAnswerOfDialogue && answer.find('?') == std::string_view::npos;
+}
+
+std::string drawRemark(const LineBuffer& remarks, DialogueState& state, Random& random) {
+  std::vector<std::string>& said = state.remarksSaid;
+  const auto wasSaid = [&](std::string_view remark) {
+    return std::find(said.begin(), said.end(), remark) != said.end();
+  };
+  const std::vector<std::string_view>& lines = remarks.lines();
+  std::vector<std::string_view> candidates(lines.begin() + std::min<std::ptrdiff_t>(1, std::ssize(lines)),
+                                           lines.end());
+  // Every remark said: a new round, which leaves out only the last one.
+  if (!said.empty() && std::all_of(candidates.begin(), candidates.end(), wasSaid))
+    said.erase(said.begin(), said.end() - 1);
+  std::string remark(drawLeavingOut(std::move(candidates), wasSaid, random));
+  said.push_back(remark);
+  return remark;
+}
+
 std::string_view learnedAnswerFile(std::string_view previousReply) {
   if (previousReply.empty()) return {};
   return previousReply.find('?') != std::string_view::npos ? files::kQuestionAnswers
                                                            : files::kStatementAnswers;
+}
+
+bool holdsAnswer(const LineBuffer& answers, std::string_view phrase) {
+  return std::find(answers.lines().begin(), answers.lines().end(), phrase) != answers.lines().end();
 }
 
 std::optional<int> addLearnedKeyLine(LineBuffer& words, std::string_view phrase,
