@@ -1,5 +1,6 @@
 # Test suites of tools/.
 add_lormika_test(lormika_kb DEPENDS kb_tool lormika_chat_test_support)
+add_lormika_test(kb_build DEPENDS kb_tool lormika_test_support)
 add_lormika_test(shipped_data DEPENDS kb_tool lormika_chat_test_support)
 target_compile_definitions(shipped_data_test PRIVATE LORMIKA_SHIPPED_DATA="${CMAKE_BINARY_DIR}/data")
 add_dependencies(shipped_data_test shipped_data)

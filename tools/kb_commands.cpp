@@ -6,11 +6,13 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "chat/knowledge.h"
 #include "chat/program_files.h"
 #include "fast/engines.h"
 #include "tools/kb_check.h"
+#include "tools/kb_source.h"
 
 namespace lormika::tools {
 
@@ -22,6 +24,7 @@ constexpr const char* kUsage =
     "  put FILE    save UTF-8 lines from standard input as the program saves them\n"
     "  check FILE  list the errors and warnings of a knowledge base (line numbers from 0, the header)\n"
     "  stats FILE  print the figures the program reports for a knowledge base\n"
+    "  build INDEX OUT  expand the knowledge-base sources named by INDEX into OUT\n"
     "  chat        talk to the program in the current folder, one phrase per line\n"
     "  --help      print this text\n"
     "  --version   print the version\n";
@@ -109,6 +112,40 @@ int checkFile(const std::filesystem::path& file, Streams streams) {
   return errors == 0 ? 0 : 1;
 }
 
+int buildFile(const std::filesystem::path& index, const std::filesystem::path& out, Streams streams) {
+  const BuiltKnowledge built = buildKnowledge(index);
+  for (const SourceProblem& warning : built.warnings)
+    streams.err << describe(warning.place) << ": warning: " << warning.message << '\n';
+  bool failed = !built.errors.empty();
+  for (const SourceProblem& error : built.errors)
+    streams.err << describe(error.place) << ": " << error.message << '\n';
+  std::string bytes;
+  for (std::size_t i = 0; i < built.lines.size(); ++i) {
+    const auto converted = tryUtf8ToCp1251(built.lines[i]);
+    if (!converted) {
+      streams.err << describe(built.places[i])
+                  << ": not valid UTF-8 or a character Windows-1251 cannot hold\n";
+      failed = true;
+      continue;
+    }
+    bytes += *converted;
+    bytes += "\r\n";
+  }
+  if (failed) {
+    streams.err << out.string() << " was not written\n";
+    return 1;
+  }
+  if (out.has_parent_path()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(out.parent_path(), ignored);
+  }
+  if (!replaceFile(out, bytes)) {
+    streams.err << out.string() << ": cannot write\n";
+    return 1;
+  }
+  return 0;
+}
+
 int statsFile(const std::filesystem::path& file, Streams streams) {
   const auto buffer = load(file, streams);
   if (!buffer) return 1;
@@ -146,6 +183,7 @@ int runKb(const std::vector<std::string>& arguments, Streams streams) {
     if (command == "check") return checkFile(file, streams);
     if (command == "stats") return statsFile(file, streams);
   }
+  if (arguments.size() == 3 && command == "build") return buildFile(arguments[1], arguments[2], streams);
   streams.err << kUsage;
   return 2;
 }
