@@ -140,5 +140,27 @@ TEST_F(KbBuildTest, AnUnusedBlockIsAWarningAndCrLfSourcesBuildAlike) {
   EXPECT_EQ(built(), "База.\r\nА^а;\r\n");
 }
 
+TEST_F(KbBuildTest, CheckOfTheSourcesNamesTheSourceLineOfEachProblem) {
+  write({{"index.txt", "header База.\ntopics.txt\nblocks.txt\n"},
+         {"topics.txt", "АЯ^а;\n_+нет\nБЯ^Как дела?;\n"},
+         {"blocks.txt", "# replies\n=нет\n_НЕТ^Жаль.;\n_НЕТ ЛЮБИМ^Бывает.;\n"},
+         {"words.txt", "нет\n"}});
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status =
+      tools::runKb({"check", "--sources", index().string(), (index().parent_path() / "words.txt").string()},
+                   {in, out, err});
+  EXPECT_EQ(status, 0) << err.str();
+  const std::string blocks = (index().parent_path() / "blocks.txt").string();
+  const std::string topics = (index().parent_path() / "topics.txt").string();
+  EXPECT_EQ(out.str(), blocks +
+                           ":4 (line 3): warning: no phrase reaches the key \"НЕТ ЛЮБИМ\": line 2 (\"НЕТ\") "
+                           "takes every phrase that holds it\n" +
+                           topics +
+                           ":3 (line 4): warning: answer \"Как дела?\" asks the user, but no line of depth 1 "
+                           "follows in its branch block for the reply\n"
+                           "errors: 0, warnings: 2\n");
+}
+
 }  // namespace
 }  // namespace lormika::test
