@@ -407,6 +407,33 @@ TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
   }
 }
 
+// Phrases people type, each with the line that must answer it: the
+// question, not the greeting or the topic word beside it.
+TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
+  startAndSettle();
+  static const struct Case {
+    const char* before;  // said first, to be inside its thread; empty: none
+    const char* phrase;
+    const char* key;  // of the line that answers; a follow-up's with its underscores
+  } cases[] = {
+      {"", "привет как тебя зовут", "КАК ТЕБЯ ЗОВУТ"},
+      {"", "Привет, как тебя зовут?", "КАК ТЕБЯ ЗОВУТ"},
+      {"", "здравствуй сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"},
+      {"", "кто президент франции", "ПРЕЗИДЕНТ"},
+      {"", "а ты знаешь столицу франции", "СТОЛИЦ"},
+      {"", "хочу спойлер", "СПОЙЛЕР"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    form().BranchDepth = 0;
+    if (*c.before != '\0') answer(c.before);
+    const int after = *c.key == '_' ? form().BranchLine : 0;
+    const auto expected = answersOf(lineWithKey(c.key, after));
+    const std::string said = answer(c.phrase);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
+  }
+}
+
 // A run of lines written twice in the sources is a block kept in two
 // copies, which drift apart as soon as one is mended: it belongs in a
 // block of its own, used in both places. Runs are compared across files,
