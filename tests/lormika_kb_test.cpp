@@ -173,6 +173,86 @@ TEST(KnowledgeBaseCheck, FindsAKeyShadowedByAnEarlierOne) {
   EXPECT_NE(problems[0].message.find("line 1"), std::string::npos);
 }
 
+// Keys match where they begin a word of the phrase (one that begins with
+// another character, anywhere), and a follow-up is tried after the earlier
+// follow-ups of its own parent only.
+TEST(KnowledgeBaseCheck, WarnsOfALineThatAnEarlierKeyAlwaysTakes) {
+  static const struct Case {
+    const char* name;
+    std::vector<const char*> lines;  // after the header
+    int unreachable;                 // 0: none
+  } cases[] = {
+      {"word inside a main key", {"ДЕЛА^а;", "КАК ДЕЛА^б;"}, 2},
+      {"start of a main key", {"КАК^а;", "КАК ДЕЛА^б;"}, 2},
+      {"key inside a word", {"ЛЮБЛЮ^а;", "РАЗЛЮБЛЮ^б;"}, 0},
+      {"key that begins with a space", {" НЕ^а;", "Я НЕ ХОЧУ^б;"}, 2},
+      {"key after it", {"КАК ДЕЛА^б;", "ДЕЛА^а;"}, 0},
+      {"key without answers", {"ДЕЛА^", "КАК ДЕЛА^б;"}, 0},
+      {"sibling follow-up", {"АЯ^а;", "_НЕТ^б;", "__ПОЧЕМУ^в;", "_НЕТ ЛЮБИМ^г;"}, 4},
+      {"same key twice", {"АЯ^а;", "_НЕТ^б;", "_НЕТ^в;"}, 3},
+      {"follow-up of another main line", {"АЯ^а;", "_НЕТ^б;", "БЯ^а;", "_НЕТ ЛЮБИМ^г;"}, 0},
+      {"follow-up of another parent", {"АЯ^а;", "_БЯ^б;", "__НЕТ^в;", "_ВЯ^б;", "__НЕТ ЛЮБИМ^г;"}, 0},
+      {"main key and a follow-up", {"НЕТ^а;", "АЯ^а;", "_НЕТ ЛЮБИМ^г;"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines{cp("header")};
+    for (const char* line : c.lines) lines.push_back(cp(line));
+    const auto problems = tools::checkKnowledgeBase(lines);
+    std::vector<int> unreachable;
+    for (const auto& problem : problems) {
+      EXPECT_EQ(problem.severity, tools::Severity::Warning) << problem.message;
+      if (problem.message.find("no phrase reaches") != std::string::npos) unreachable.push_back(problem.line);
+    }
+    EXPECT_EQ(unreachable, c.unreachable == 0 ? std::vector<int>{} : std::vector<int>{c.unreachable});
+  }
+}
+
+TEST(KnowledgeBaseCheck, WarnsOfShortAndBroadKeysAgainstTheCommonWords) {
+  std::vector<std::string> common;
+  for (const char* word : {"КОТ", "КОТА", "КОТОРЫЙ", "ГОД", "ГОДАМИ", "ЛЮБОЙ", "ДА", "НЕТ", "НОРМАЛЬНО"})
+    common.push_back(cp(word));
+  for (const char* rest : {"БО",      "ДЕЛЯ",  "ВЕСТА",   "ЖНЫЙ",     "ЛЬЗЯ",     "МНОГО", "ДАВНО", "СКОРО",
+                           "ПЛОХО",   "ВЕРНО", "БОЛЬШОЙ", "ВОЗМОЖНО", "МЕЦ",      "РВЫ",   "СТИ",   "ДОРОГО",
+                           "КОТОРЫЕ", "ЧТО",   "ГДЕ",     "КОГДА",    "ОБХОДИМО", "УЖЕЛИ"})
+    common.push_back(cp(std::string("НЕ") + rest));
+  static const struct Case {
+    const char* name;
+    std::vector<const char*> lines;  // after the header
+    int warned;                      // 0: none
+    const char* warning;
+  } cases[] = {
+      {"short word inside longer ones",
+       {"КОТ^а;"},
+       1,
+       "short key \"КОТ\" is found in the longer words \"КОТОРЫЙ\""},
+      {"short word as a branch key", {"АЯ^а;", "_КОТ^б;"}, 2, "short key \"КОТ\""},
+      {"short word with its bound", {"КОТ ^а;", "КОТ.^а;"}, 0, ""},
+      {"longer words only its case endings", {"ГОД^а;"}, 0, ""},
+      {"a cut stem, not a word", {"ЛЮБ^а;"}, 0, ""},
+      {"broad follow-up",
+       {"АЯ^а;", "_ДА.^б;", "_НЕТ.^в;", "_НОРМАЛЬНО^г;", "_НЕ^д;"},
+       5,
+       "follow-up key \"НЕ\" takes"},
+      {"too few follow-ups to compare", {"АЯ^а;", "_ДА.^б;", "_НЕ^д;"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines{cp("header")};
+    for (const char* line : c.lines) lines.push_back(cp(line));
+    const auto problems = tools::checkKnowledgeBase(lines, common);
+    if (c.warned == 0) {
+      for (const auto& problem : problems) ADD_FAILURE() << problem.line << ": " << problem.message;
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].line, c.warned);
+    EXPECT_EQ(problems[0].severity, tools::Severity::Warning);
+    EXPECT_NE(problems[0].message.find(c.warning), std::string::npos) << problems[0].message;
+  }
+  EXPECT_TRUE(tools::checkKnowledgeBase({cp("header"), cp("КОТ^а;")}).empty());
+}
+
 // The reply to a question is tried against the deeper lines after it up to
 // the end of its block, those under a later line of its own depth included.
 TEST(KnowledgeBaseCheck, WarnsOfAQuestionWithNoLineForTheReply) {

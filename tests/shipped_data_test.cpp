@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
@@ -14,6 +16,7 @@ namespace lormika::test {
 namespace {
 
 const std::filesystem::path kShipped = LORMIKA_SHIPPED_DATA;
+const std::filesystem::path kKnowledgeSources = LORMIKA_KNOWLEDGE_SOURCES;
 
 class ShippedDataTest : public ChatFixture {
  protected:
@@ -435,6 +438,66 @@ TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
     const std::string said = answer(c.phrase);
     EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
   }
+}
+
+// Phrases people type, each with the line that must answer it: the
+// question, not the greeting or the topic word beside it.
+TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
+  startAndSettle();
+  static const struct Case {
+    const char* before;  // said first, to be inside its thread; empty: none
+    const char* phrase;
+    const char* key;  // of the line that answers; a follow-up's with its underscores
+  } cases[] = {
+      {"", "привет как тебя зовут", "КАК ТЕБЯ ЗОВУТ"},
+      {"", "Привет, как тебя зовут?", "КАК ТЕБЯ ЗОВУТ"},
+      {"", "здравствуй сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"},
+      {"", "кто президент франции", "ПРЕЗИДЕНТ"},
+      {"", "а ты знаешь столицу франции", "СТОЛИЦ"},
+      {"", "хочу спойлер", "СПОЙЛЕР"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    form().dialogue.BranchDepth = 0;
+    if (*c.before != '\0') answer(c.before);
+    const int after = *c.key == '_' ? form().dialogue.BranchLine : 0;
+    const auto expected = answersOf(lineWithKey(c.key, after));
+    const std::string said = answer(c.phrase);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
+  }
+}
+
+// A run of lines written twice in the sources is a block kept in two
+// copies, which drift apart as soon as one is mended: it belongs in a
+// block of its own, used in both places. Runs are compared across files,
+// comments, empty lines and block names aside.
+TEST(KnowledgeSources, HoldNoCopiedRunOfLines) {
+  constexpr std::size_t kRun = 3;
+  std::map<std::string, std::string> firstPlace;  // the run's lines -> "file:line"
+  for (const auto& entry : std::filesystem::directory_iterator(kKnowledgeSources)) {
+    if (entry.path().extension() != ".kb") continue;
+    std::ifstream file(entry.path());
+    std::vector<std::pair<int, std::string>> lines;
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+      ++number;
+      if (line.empty() || line.front() == '#') continue;
+      if (line.front() == '=') {
+        lines.clear();  // a block's lines never continue the run before its name
+        continue;
+      }
+      lines.emplace_back(number, line);
+      if (lines.size() < kRun) continue;
+      std::string run;
+      for (std::size_t i = lines.size() - kRun; i < lines.size(); ++i) run += lines[i].second + '\n';
+      const std::string place =
+          entry.path().filename().string() + ':' + std::to_string(lines[lines.size() - kRun].first);
+      const auto [found, added] = firstPlace.emplace(run, place);
+      if (!added)
+        ADD_FAILURE() << "the lines at " << place << " stand at " << found->second << " too:\n" << run;
+    }
+  }
+  EXPECT_FALSE(firstPlace.empty()) << "no source file read in " << kKnowledgeSources;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/cp1251.h"
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
+#include "tools/kb_key_check.h"
 
 namespace lormika::tools {
 
@@ -55,11 +56,10 @@ std::optional<std::string_view> checkAnswers(int index, std::string_view line, c
 
 }  // namespace
 
-std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines) {
+std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines,
+                                          const std::vector<std::string>& commonWords) {
   std::vector<KbProblem> problems;
   const std::vector<bool> followUps = chat::linesWithFollowUps({lines.begin(), lines.end()});
-  // Keys of the main lines with answers seen so far, for the shadowing test.
-  std::vector<std::pair<int, std::string_view>> earlierKeys;
   int previousDepth = -1;  // the header allows no branch line after it
   for (int index = 1; index < static_cast<int>(lines.size()); ++index) {
     const std::string_view line = lines[static_cast<size_t>(index)];
@@ -101,20 +101,10 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines)
                           "answer " + quoted(*question) + " asks the user, but no line of depth " +
                               std::to_string(depth + 1) + " follows in its branch block for the reply",
                           Severity::Warning});
-
-    if (depth != 0 || !key->hasAnswers || key->text.empty() || universal) continue;
-    const chat::UpperPhrase keyAsPhrase(key->text);
-    for (const auto& [earlier, earlierKey] : earlierKeys) {
-      // An exact substring is necessary for the scan to find it: a cheap
-      // first test before the scan itself.
-      if (key->text.find(earlierKey) == std::string_view::npos) continue;
-      if (!chat::keyOccurs(keyAsPhrase, earlierKey)) continue;
-      problems.push_back({index, "key " + quoted(key->text) + " is always answered by line " +
-                                     std::to_string(earlier) + " (" + quoted(earlierKey) + ") first"});
-      break;
-    }
-    earlierKeys.emplace_back(index, key->text);
   }
+  for (KbProblem& problem : checkKeys(lines, commonWords)) problems.push_back(std::move(problem));
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const KbProblem& a, const KbProblem& b) { return a.line < b.line; });
   return problems;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The checks of a knowledge base (the lines of Base\Words.Dat, line 0 being
 // its header): each problem that makes a line fail to match, corrupts its
-// answers, or makes it or the lines after it unreachable is an error; a
-// line on which the conversation stalls is a warning.
+// answers, or makes the lines after it unreachable is an error; a line on
+// which the conversation stalls, that no phrase reaches, or whose key takes
+// phrases meant for others (kb_key_check.h) is a warning.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct KbProblem {
   Severity severity = Severity::Error;
 };
 
-std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines);
+// `commonWords`: upper-case Windows-1251 words that phrases commonly hold,
+// for the warnings about short and broad keys; none, no such warnings.
+std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines,
+                                          const std::vector<std::string>& commonWords = {});
 
 }  // namespace lormika::tools

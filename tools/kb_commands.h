@@ -23,6 +23,15 @@ int putFile(const std::filesystem::path& file, Streams streams);
 // Prints each problem of a knowledge base, warnings marked, and their counts;
 // non-zero when there are errors.
 int checkFile(const std::filesystem::path& file, Streams streams);
+// The same for the knowledge base that the sources named by `index` build,
+// each problem named by its source file and line; the common words of the
+// key warnings from `dictionary` (a program file), none when it is empty.
+int checkSources(const std::filesystem::path& index, const std::filesystem::path& dictionary,
+                 Streams streams);
+// Expands the knowledge-base sources named by `index` into `out`, a plain
+// Windows-1251 Base\Words.Dat; prints each fault with its source file and
+// line and writes nothing when there is one.
+int buildFile(const std::filesystem::path& index, const std::filesystem::path& out, Streams streams);
 // Prints the figures the program reports for a knowledge base.
 int statsFile(const std::filesystem::path& file, Streams streams);
 // A conversation with the chat program in `folder`, one phrase per input
