@@ -173,7 +173,7 @@ bool isReadable(const struct stat& info) {
 // cleared first, and the room never shrinks: a room that once held a larger
 // file takes a smaller one and then the larger again without being filled.
 std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room,
-                                         bool atFastOffset) {
+                                         bool atFastOffset, FileIdentity* identity) {
   // Looked at before the open, which for some devices already does
   // something, and again on the descriptor, in case the name changed
   // meanwhile. Without O_NONBLOCK the open of a FIFO would wait for a writer.
@@ -181,6 +181,7 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
   if (::stat(file.c_str(), &info) != 0 || !isReadable(info)) return std::nullopt;
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !isReadable(info)) return std::nullopt;
+  if (identity != nullptr) *identity = identityOf(info);
 
   // One more byte than the size, so that the read that finds the end does
   // not have to grow the string; files that grow meanwhile still read whole,
@@ -211,7 +212,7 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
 }
 
 // replaceFile for a file that is not a link.
-bool replaceTarget(const std::filesystem::path& file, std::string_view bytes) {
+bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, FileIdentity* saved) {
   // A FIFO or a device in the file's place is not a file to replace.
   struct stat old {};
   const bool exists = ::stat(file.c_str(), &old) == 0;
@@ -238,6 +239,9 @@ bool replaceTarget(const std::filesystem::path& file, std::string_view bytes) {
     ::unlink(temporary.c_str());
     return false;
   }
+  // Taken from the descriptor: the name may already lead to another file.
+  struct stat renamed {};
+  if (saved != nullptr && ::fstat(lock.get(), &renamed) == 0) *saved = identityOf(renamed);
   syncFolder(file.parent_path());
   return true;
 }
@@ -251,19 +255,20 @@ bool isReadableFile(const std::filesystem::path& file) {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   std::string bytes;
-  const auto read = readInto(file, bytes, false);
+  const auto read = readInto(file, bytes, false, nullptr);
   if (!read) return std::nullopt;
   bytes.resize(read->size());
   return bytes;
 }
 
-std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room) {
-  return readInto(file, room, true);
+std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room,
+                                                  FileIdentity* identity) {
+  return readInto(file, room, true, identity);
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, FileIdentity* saved) {
   const auto target = linkTarget(file);
-  return target && replaceTarget(*target, bytes);
+  return target && replaceTarget(*target, bytes, saved);
 }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

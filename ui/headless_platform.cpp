@@ -5,7 +5,7 @@
 namespace lormika::ui {
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path root, fast::Settings acceleration)
-    : engines_(acceleration), folder_(std::move(root), &engines_) {}
+    : engines_(acceleration), folder_(std::move(root), &engines_, &keptFiles_) {}
 
 void HeadlessPlatform::openSound(const SoundPlayer& player) {
   if (!isWaveFile(folder_.resolve(player.fileName()))) throw cannotPlaySound(player.fileName());

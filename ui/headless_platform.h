@@ -1,12 +1,13 @@
 #pragma once
 // What the platforms without windows share, the tests' and the
 // command-line tool's: the working folder, whose loads go the way of the
-// accelerator the platform owns; timers on a virtual clock that moves only
-// when told to; and sounds opened by the rule every platform follows
-// (isWaveFile of ui/sound_player.h). The rest is each one's own.
+// accelerator the platform owns and keep their lines in its kept files; timers on a virtual clock that moves
+// only when told to; and sounds opened by the rule every platform follows (isWaveFile of ui/sound_player.h).
+// The rest is each one's own.
 
 #include <filesystem>
 
+#include "base/kept_files.h"
 #include "base/working_folder.h"
 #include "fast/engines.h"
 #include "ui/platform.h"
@@ -31,6 +32,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   fast::Engines engines_;
+  KeptFiles keptFiles_;
   WorkingFolder folder_;
   VirtualClock clock_;
 };

@@ -38,7 +38,7 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 }  // namespace
 
 QtPlatform::QtPlatform(std::filesystem::path workingFolder)
-    : folder_(std::move(workingFolder), &engines_), random_(clockSeed()) {
+    : folder_(std::move(workingFolder), &engines_, &keptFiles_), random_(clockSeed()) {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

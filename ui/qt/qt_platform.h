@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/kept_files.h"
 #include "base/random.h"
 #include "base/working_folder.h"
 #include "fast/engines.h"
@@ -68,6 +69,7 @@ class QtPlatform final : public Platform {
 
  private:
   fast::Engines engines_;
+  KeptFiles keptFiles_;
   WorkingFolder folder_;
   StdRandom random_;
   SoundOutput sound_;
