@@ -85,7 +85,7 @@ void LineBuffer::takeKept(std::shared_ptr<const KeptLines> kept, std::string_vie
 }
 
 // The room of a text that nobody holds any more is the next read's.
-void LineBuffer::letGo(std::shared_ptr<const KeptLines> loaded) {
+void LineBuffer::letGo(const std::shared_ptr<const KeptLines>& loaded) {
   if (loaded && loaded.use_count() == 1 && loaded->text && loaded->text.use_count() == 1 &&
       loaded->text->capacity() > spare_.capacity())
     spare_ = std::move(*loaded->text);

@@ -80,7 +80,7 @@ class LineBuffer {
   void write(const std::filesystem::path& file, std::string_view name, FileIdentity* saved) const;
   // The lines as one KeptLines, sharing the loaded text they point into.
   std::shared_ptr<const KeptLines> keptForm() const;
-  void letGo(std::shared_ptr<const KeptLines> loaded);
+  void letGo(const std::shared_ptr<const KeptLines>& loaded);
   template <class Lines>
   void copyLines(const Lines& lines);
 
