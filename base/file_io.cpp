@@ -195,7 +195,7 @@ std::error_code whyNotReadable(const struct stat& info) {
 // cleared first, and the room never shrinks: a room that once held a larger
 // file takes a smaller one and then the larger again without being filled.
 std::optional<std::string_view> readInto(const std::filesystem::path& file, std::string& room,
-                                         bool atFastOffset, std::error_code& error) {
+                                         bool atFastOffset, std::error_code& error, FileIdentity* identity) {
   // Looked at before the open, which for some devices already does
   // something, and again on the descriptor, in case the name changed
   // meanwhile. Without O_NONBLOCK the open of a FIFO would wait for a writer.
@@ -217,6 +217,7 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
     error = whyNotReadable(info);
     return std::nullopt;
   }
+  if (identity != nullptr) *identity = identityOf(info);
 
   // One more byte than the size, so that the read that finds the end does
   // not have to grow the string; files that grow meanwhile still read whole,
@@ -252,7 +253,8 @@ std::optional<std::string_view> readInto(const std::filesystem::path& file, std:
 }
 
 // replaceFile for a file that is not a link.
-bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
+bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, std::error_code& error,
+                   FileIdentity* saved) {
   // A FIFO or a device in the file's place is not a file to replace.
   struct stat old {};
   const bool exists = ::stat(file.c_str(), &old) == 0;
@@ -301,6 +303,9 @@ bool replaceTarget(const std::filesystem::path& file, std::string_view bytes, st
     ::unlink(temporary.c_str());
     return false;
   }
+  // Taken from the descriptor: the name may already lead to another file.
+  struct stat renamed {};
+  if (saved != nullptr && ::fstat(lock.get(), &renamed) == 0) *saved = identityOf(renamed);
   syncFolder(file.parent_path());
   return true;
 }
@@ -315,7 +320,7 @@ bool isReadableFile(const std::filesystem::path& file) {
 std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::error_code* reason) {
   std::string bytes;
   std::error_code error;
-  const auto read = readInto(file, bytes, false, error);
+  const auto read = readInto(file, bytes, false, error, nullptr);
   if (!read) {
     failWith(reason, error);
     return std::nullopt;
@@ -325,20 +330,21 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 }
 
 std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room,
-                                                  std::error_code* reason) {
+                                                  std::error_code* reason, FileIdentity* identity) {
   std::error_code error;
-  const auto read = readInto(file, room, true, error);
+  const auto read = readInto(file, room, true, error, identity);
   if (!read) failWith(reason, error);
   return read;
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::error_code* reason) {
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::error_code* reason,
+                 FileIdentity* saved) {
   // Saved, it could never be read again.
   if (bytes.size() > kLargestReadableFile)
     return failWith(reason, std::make_error_code(std::errc::file_too_large));
   std::error_code error;
   const auto target = linkTarget(file, error);
-  if (!target || !replaceTarget(*target, bytes, error)) return failWith(reason, error);
+  if (!target || !replaceTarget(*target, bytes, error, saved)) return failWith(reason, error);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/file_identity.h"
+
 namespace lormika {
 
 // The largest file the programs read: about 700 times the shipped knowledge
@@ -33,9 +35,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file,
 // The same into `room`, whose storage it reuses, so that a file read again
 // and again touches no fresh memory. The bytes may start a little way into
 // the room, where the copy from the system's cache runs fastest; the rest
-// of the room is left meaningless, and all of it on failure.
+// of the room is left meaningless, and all of it on failure. The identity,
+// when asked for, is the one of the file as it was opened for the read.
 std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& file, std::string& room,
-                                                  std::error_code* reason = nullptr);
+                                                  std::error_code* reason = nullptr,
+                                                  FileIdentity* identity = nullptr);
 
 // Replaces the file with the bytes: writes a temporary file in the same
 // folder, flushes it to disk, renames it over the old one. A symbolic link
@@ -51,8 +55,10 @@ std::optional<std::string_view> readWholeFileInto(const std::filesystem::path& f
 // rename, and first removes the temporary files of the same file that
 // nobody holds: those that an earlier save, killed part-way, left behind.
 // Another process's save in progress is never touched.
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
-                 std::error_code* reason = nullptr);
+//
+// The identity, when asked for, is the new file's as it stands renamed.
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::error_code* reason = nullptr,
+                 FileIdentity* saved = nullptr);
 
 // Makes a write past the file-size limit (ulimit -f) fail like a full disk,
 // for replaceFile to report, rather than end the process; a library whose

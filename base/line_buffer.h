@@ -11,13 +11,21 @@
 // valid while the buffer lives, is moved or swapped, and has lines appended
 // or removed; the next load, assign or clear ends it. A buffer keeps the
 // room of the text it loaded before, for the next load or save to use.
+//
+// Loads and saves through a folder with kept files (base/kept_files.h)
+// keep the file's lines there: a load of a file that has not changed since
+// takes the kept lines, sharing their text, instead of reading it, and a
+// save keeps the lines it wrote, as the file would read back.
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/file_identity.h"
+#include "base/kept_files.h"
 #include "base/split_lines.h"
 #include "base/working_folder.h"
 
@@ -68,12 +76,19 @@ class LineBuffer {
 
  private:
   void read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted,
-            const Accelerator* accelerator);
+            const Accelerator* accelerator, KeptFiles* kept);
+  void takeKept(std::shared_ptr<const KeptLines> kept, std::string_view name);
+  void write(const std::filesystem::path& file, std::string_view name, FileIdentity* saved) const;
+  // The lines as one KeptLines, sharing the loaded text they point into.
+  std::shared_ptr<const KeptLines> keptForm() const;
+  void letGo(const std::shared_ptr<const KeptLines>& loaded);
   template <class Lines>
   void copyLines(const Lines& lines);
 
-  // The text of the last load or copy, then one string per appended line;
-  // a deque never moves its strings, so the views stay put.
+  // The text of the last load, shared with the kept files.
+  std::shared_ptr<const KeptLines> loaded_;
+  // The text of the last copy, then one string per appended line; a deque
+  // never moves its strings, so the views stay put.
   std::deque<std::string> storage_;
   std::vector<std::string_view> lines_;
   // Room that no view points into: the text before the last load, or the

@@ -48,8 +48,8 @@ std::string cp1251Shown(std::string_view utf8) {
 
 }  // namespace
 
-WorkingFolder::WorkingFolder(std::filesystem::path root, const Accelerator* accelerator)
-    : root_(std::move(root)), accelerator_(accelerator) {}
+WorkingFolder::WorkingFolder(std::filesystem::path root, const Accelerator* accelerator, KeptFiles* keptFiles)
+    : root_(std::move(root)), accelerator_(accelerator), keptFiles_(keptFiles) {}
 
 std::filesystem::path WorkingFolder::resolve(std::string_view programPath) const {
   std::filesystem::path result =

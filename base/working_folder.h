@@ -7,7 +7,9 @@
 // resolved the same way from the root of the file system.
 //
 // A folder names the accelerator that loads from it take their text apart
-// with (base/accelerator.h): the platform's, for the program's files.
+// with (base/accelerator.h), and the kept files that its loads and saves
+// keep their lines in (base/kept_files.h): the platform's, for the
+// program's files.
 
 #include <filesystem>
 #include <string>
@@ -16,16 +18,21 @@
 namespace lormika {
 
 class Accelerator;
+class KeptFiles;
 
 class WorkingFolder {
  public:
-  // Without an accelerator, loads go the plain way. REQUIRES: the
-  // accelerator outlives the folder and its copies.
-  explicit WorkingFolder(std::filesystem::path root, const Accelerator* accelerator = nullptr);
+  // Without an accelerator, loads go the plain way; without kept files,
+  // every load reads its file. REQUIRES: both outlive the folder and its
+  // copies.
+  explicit WorkingFolder(std::filesystem::path root, const Accelerator* accelerator = nullptr,
+                         KeptFiles* keptFiles = nullptr);
 
   const std::filesystem::path& root() const { return root_; }
   // The folder's accelerator, or nullptr.
   const Accelerator* accelerator() const { return accelerator_; }
+  // The folder's kept files, or nullptr.
+  KeptFiles* keptFiles() const { return keptFiles_; }
 
   // The file system path of a program path. Never fails: a path that cannot
   // be found resolves to the spelling given, and opening it then fails.
@@ -39,6 +46,7 @@ class WorkingFolder {
  private:
   std::filesystem::path root_;
   const Accelerator* accelerator_;
+  KeptFiles* keptFiles_;
 };
 
 }  // namespace lormika

@@ -2,6 +2,7 @@
 add_lormika_test(cp1251 DEPENDS base)
 add_lormika_test(rtf DEPENDS base fast)
 add_lormika_test(line_buffer DEPENDS base fast)
+add_lormika_test(kept_files DEPENDS base fast)
 add_lormika_test(working_folder DEPENDS base)
 add_lormika_test(failure DEPENDS base)
 add_lormika_test(kept_files_lock DEPENDS base)

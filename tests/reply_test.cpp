@@ -1,13 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/file_io.h"
@@ -802,6 +806,52 @@ TEST_F(ReplyTest, CpuCpuModeAnswersTheExternalPhraseAndWritesTheAnswerBack) {
   EXPECT_EQ(platform.readLines("Ext\\Txt.Dat"), (Lines{"Привет!"}));
   EXPECT_TRUE(isRtf("Ext\\Txt.Dat"));
   EXPECT_EQ(utf(form().LoadtxtCpuCpu.lines()), (Lines{"Привет!"}));
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+// Another program that rewrites a file in place with bytes of the same
+// size and sets its modification time back, as an editor quick enough to
+// save within the same second might: only the change time tells.
+void rewriteInAnotherProcess(const std::filesystem::path& file, const std::string& bytes) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct stat old {};
+    if (::stat(file.c_str(), &old) != 0 || old.st_size != std::ssize(bytes)) ::_exit(1);
+    const int fd = ::open(file.c_str(), O_WRONLY);
+    const bool rewritten =
+        fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), 0) == std::ssize(bytes) && ::close(fd) == 0;
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    ::_exit(rewritten && ::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the other process could not rewrite " << file;
+}
+
+TEST_F(ReplyTest, KnowledgeBaseChangedInPlaceByAnotherProgramIsSeenAtTheNextAnswer) {
+  knowledge({"ПРИВЕТ^Здравствуй!;"});
+  // Old enough for its lines to be kept from the start-up load on.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  startAndSettle();
+  sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), "Здравствуй!");
+
+  const std::filesystem::path words = platform.workingFolder().resolve("Base\\Words.Dat");
+  rewriteInAnotherProcess(words, cp("заголовок\r\nПРИВЕТ^Доброе утро;\r\n"));
+  sayWith("Ну привет", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), "Доброе утро");
+
+  // Learning saves the file as RTF and keeps what it wrote; a change made
+  // right after is seen all the same.
+  sayWith("Сегодня тепло", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(platform.readLines("Base\\Words.Dat"),
+            (Lines{"заголовок", "ПРИВЕТ^Доброе утро;", "СЕГОДНЯ ТЕПЛО.^"}));
+  rewriteInAnotherProcess(words,
+                          writeRtf({cp("заголовок"), cp("ПРИВЕТ^Здравствуй!;"), cp("СЕГОДНЯ ТЕПЛО.^")}));
+  sayWith("Привет же", {kLengthLooked, kFirst, kNoRemark});
+  EXPECT_EQ(lastLine(), "Здравствуй!");
   EXPECT_TRUE(platform.errors.empty());
 }
 

@@ -3,6 +3,6 @@
 namespace lormika::ui {
 
 FolderPlatform::FolderPlatform(std::filesystem::path root, fast::Settings acceleration)
-    : engines_(acceleration), folder_(std::move(root), &engines_) {}
+    : engines_(acceleration), folder_(std::move(root), &engines_, &keptFiles_) {}
 
 }  // namespace lormika::ui

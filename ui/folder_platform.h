@@ -1,10 +1,11 @@
 #pragma once
 // The part every platform shares: the working folder the program paths
 // resolve against, whose loads take their text apart with the accelerator
-// the platform owns.
+// the platform owns and keep their lines in its kept files.
 
 #include <filesystem>
 
+#include "base/kept_files.h"
 #include "base/working_folder.h"
 #include "fast/engines.h"
 #include "ui/platform.h"
@@ -19,8 +20,9 @@ class FolderPlatform : public Platform {
   const Accelerator& accelerator() const override { return engines_; }
 
  private:
-  // The engines first: the folder keeps a pointer to them.
+  // Before the folder, which keeps pointers to them.
   fast::Engines engines_;
+  KeptFiles keptFiles_;
   WorkingFolder folder_;
 };
 
