@@ -1,5 +1,8 @@
 #include "chat/layout_conversion.h"
 
+#include <algorithm>
+
+#include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 
 namespace lormika::chat {
@@ -8,13 +11,18 @@ namespace {
 
 // Pairs side by side: the Latin key characters and, at the same place, the
 // Russian ones.
-constexpr std::string_view kLatin = "`~qQwWeErRtTyYuUiIoOpP[{]}aAsSdDfFgGhHjJkKlL;:\"zZxXcCvVbBnNmM<>/@#$^&|";
+constexpr std::string_view kLatin =
+    "`~qQwWeErRtTyYuUiIoOpP[{]}aAsSdDfFgGhHjJkKlL;:'\"zZxXcCvVbBnNmM,<.>/?@#$^&|";
 constexpr std::string_view kRussian =
-    "ёЁйЙцЦуУкКеЕнНгГшШщЩзЗхХъЪфФыЫвВаАпПрРоОлЛдДжЖЭяЯчЧсСмМиИтТьЬбю.\"№;:?/"_cp1251;
+    "ёЁйЙцЦуУкКеЕнНгГшШщЩзЗхХъЪфФыЫвВаАпПрРоОлЛдДжЖэЭяЯчЧсСмМиИтТьЬбБюЮ.,\"№;:?/"_cp1251;
 
-std::array<KeyPair, 70> buildPairs() {
-  static_assert(kLatin.size() == 70 && kRussian.size() == 70);
-  std::array<KeyPair, 70> pairs{};
+// The characters that both layouts type: in Russian text they are the
+// Russian layout's own marks.
+constexpr std::string_view kMarksOfBothLayouts = ",.?\";:/";
+
+std::array<KeyPair, 74> buildPairs() {
+  static_assert(kLatin.size() == 74 && kRussian.size() == 74);
+  std::array<KeyPair, 74> pairs{};
   for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kLatin[i], kRussian[i]};
   return pairs;
 }
@@ -27,17 +35,30 @@ std::array<char, 256> buildTranslation() {
   return translation;
 }
 
+bool isRussianLetter(char c) { return isLowerRussian(lower1251(c)); }
+
 }  // namespace
 
-const std::array<KeyPair, 70>& LatinToRussianKeys() {
-  static const std::array<KeyPair, 70> pairs = buildPairs();
+const std::array<KeyPair, 74>& LatinToRussianKeys() {
+  static const std::array<KeyPair, 74> pairs = buildPairs();
   return pairs;
 }
 
 std::string convertToRussianLayout(std::string_view text) {
   static const std::array<char, 256> translation = buildTranslation();
   std::string converted(text);
-  for (char& c : converted) c = translation[static_cast<unsigned char>(c)];
+  for (std::size_t start = 0; start < converted.size();) {
+    std::size_t end = converted.find(' ', start);
+    if (end == std::string::npos) end = converted.size();
+    const auto first = converted.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto last = converted.begin() + static_cast<std::ptrdiff_t>(end);
+    const bool typedInRussian = std::any_of(first, last, isRussianLetter);
+    for (auto c = first; c != last; ++c) {
+      if (typedInRussian && kMarksOfBothLayouts.find(*c) != std::string_view::npos) continue;
+      *c = translation[static_cast<unsigned char>(*c)];
+    }
+    start = end + 1;
+  }
   return converted;
 }
 

@@ -268,7 +268,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
              form.CurrentPhrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers);
   std::swap(form.RE2, words);
   form.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
-  if (!form.FilterHit) learn(form, words);
+  if (!form.FilterHit && !form.UnsureGuess) learn(form, words);
 }
 
 // Reads the remarks for T9. A file that cannot be read gives no remark; it
@@ -309,6 +309,7 @@ void deliver(TForm1& form) {
 void TForm1::SpeakClick() {
   // The guard comes last: a phrase typed in the Latin layout holds ";" and
   // "@" for letters until it is taken as meant.
+  UnsureGuess = false;
   std::string phrase = tidiedPhrase(
       guardedPhrase(cpuCpuMode() ? std::string(LoadtxtCpuCpu.line(0)) : phraseAsMeant(Input.text())));
   // An empty external phrase file, or one of reserved characters, spaces and

@@ -40,7 +40,7 @@ diff <(cd "$build/data" && find . -type f | sed 's|^\./|usr/share/lormika/data/|
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6multimedia6 qt6-translations-l10n fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6multimedia6 qt6-translations-l10n fonts-dejavu-core wamerican; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
 done
 
