@@ -12,7 +12,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not games: Debian keeps that section for programs installed to /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/lormika/lormika)
 set(CPACK_PACKAGE_DESCRIPTION
     "Lormika answers the phrases you type from a plain-text knowledge base and
