@@ -167,10 +167,25 @@ TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {
     EXPECT_EQ(utf(form().SpeakAloud.caption()), c.caption);
     EXPECT_NE(utf(form().SpeakAloud.hint()).find(c.hintHolds), std::string::npos)
         << utf(form().SpeakAloud.hint());
-    // The user's choice stays: the next start tries again.
-    EXPECT_EQ(serviceFile(), "Speak answers=Yes\r\n");
+    // The kept choice is what the item shows.
+    EXPECT_EQ(serviceFile(), "Speak answers=No\r\n");
     EXPECT_TRUE(platform.errors.empty());
   }
+}
+
+TEST_F(SpokenAnswersTest, AChoiceKeptFromARunWithAVoiceIsDroppedWhenTheVoiceIsMissing) {
+  platform.writeBytes("Service.ini", "Speak answers=Yes\r\n");
+  startQuiet();
+  ASSERT_TRUE(form().SpeakAloud.checked());
+  platform.reportVoiceMissing();
+  EXPECT_FALSE(form().SpeakAloud.checked());
+  EXPECT_EQ(serviceFile(), "Speak answers=No\r\n");
+
+  start();
+  EXPECT_FALSE(form().SpeakAloud.checked());
+  EXPECT_TRUE(form().SpeakAloud.enabled());
+  EXPECT_EQ(platform.voiceRequests, 1);
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 }  // namespace
