@@ -51,7 +51,9 @@ void TForm1::VoiceStateChange() {
 }
 
 void TForm1::sayAloud(const std::string& line) {
-  if (SpeakAloud.checked()) Voice.say(line);
+  // Every line said comes with the chime of MP5; the voice waits for it to
+  // end, or the first word would be lost under it.
+  if (SpeakAloud.checked()) Voice.say(line, MP5.length());
 }
 
 }  // namespace lormika::chat
