@@ -37,6 +37,8 @@ std::array<char, 256> buildTranslation() {
 
 bool isRussianLetter(char c) { return isLowerRussian(lower1251(c)); }
 
+bool isLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 }  // namespace
 
 const std::array<KeyPair, 74>& LatinToRussianKeys() {
@@ -47,15 +49,17 @@ const std::array<KeyPair, 74>& LatinToRussianKeys() {
 std::string convertToRussianLayout(std::string_view text) {
   static const std::array<char, 256> translation = buildTranslation();
   std::string converted(text);
-  for (std::size_t start = 0; start < converted.size();) {
-    std::size_t end = converted.find(' ', start);
-    if (end == std::string::npos) end = converted.size();
-    const auto first = converted.begin() + static_cast<std::ptrdiff_t>(start);
-    const auto last = converted.begin() + static_cast<std::ptrdiff_t>(end);
-    const bool typedInRussian = std::any_of(first, last, isRussianLetter);
-    for (auto c = first; c != last; ++c) {
-      if (typedInRussian && kMarksOfBothLayouts.find(*c) != std::string_view::npos) continue;
-      *c = translation[static_cast<unsigned char>(*c)];
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view piece = text.substr(start, end - start);
+    const bool typedInRussian = std::any_of(piece.begin(), piece.end(), isRussianLetter);
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      const bool byLatinLetter =
+          (i > 0 && isLatinLetter(piece[i - 1])) || (i + 1 < piece.size() && isLatinLetter(piece[i + 1]));
+      if (typedInRussian && !byLatinLetter && kMarksOfBothLayouts.find(piece[i]) != std::string_view::npos)
+        continue;
+      converted[start + i] = translation[static_cast<unsigned char>(piece[i])];
     }
     start = end + 1;
   }

@@ -26,11 +26,11 @@ const std::array<KeyPair, 74>& LatinToRussianKeys();
 // changes.
 //
 // A piece between spaces that holds a Russian letter was typed, at least in
-// part, with the Russian layout on: there the marks that layout types itself
-// (, . ? " ; : /) are its own and stay, while its Latin letters and the keys
-// only the Latin layout has still convert. So a converted text converted
-// again keeps its commas and full stops, and so does Russian text that a
-// Latin word was typed into.
+// part, with the Russian layout on: there a mark that layout types itself
+// (, . ? " ; : /) converts only when a Latin letter stands beside it, as
+// ";" in «мо;yj» («можно»), and otherwise is the Russian layout's own and
+// stays. So a converted text converted again keeps its commas and full
+// stops, and so does Russian text that a Latin word was typed into.
 std::string convertToRussianLayout(std::string_view text);
 
 }  // namespace lormika::chat

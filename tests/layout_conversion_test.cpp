@@ -68,8 +68,9 @@ TEST_F(EnRusTest, ConvertsTheInputLineInOneWrite) {
       {"number sign", "#1", 1, "№1"},
       {"mixed with Russian", "ghbdtn мир", 1, "привет мир"},
       // A piece between spaces with a Russian letter keeps the marks that
-      // the Russian layout types itself.
+      // the Russian layout types itself, unless a Latin letter stands by.
       {"Russian words keep their marks", "Привет, как ltkf&", 1, "Привет, как дела?"},
+      {"a mark beside a Latin letter in a Russian word", "Мо;yj", 1, "Можно"},
       {"a second run leaves converted text as it is", "Ghbdtn? rfr ltkf&", 2, "Привет, как дела?"},
       {"a second run converts results that are keys", "|", 2, "."},
       // The keys of "ж", the double quote and ":" with the Latin layout are
