@@ -8,6 +8,6 @@ namespace lormika::test {
 
 // A PCM wave header and silent samples, 8000 a second: 16 of them unless
 // told, two milliseconds.
-std::string waveFile(std::size_t samples = 16);
+std::string waveFile(std::size_t sampleCount = 16);
 
 }  // namespace lormika::test
