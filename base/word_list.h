@@ -11,6 +11,10 @@
 
 namespace lormika {
 
+// The English word list of the system's dictionary package (wamerican), on
+// which the programs depend.
+inline constexpr const char* kSystemEnglishWords = "/usr/share/dict/american-english";
+
 class WordList {
  public:
   // No words.

@@ -74,7 +74,8 @@ std::vector<std::string_view> hyphenParts(std::string_view word) {
 }
 
 // True when the piece's runs of Latin letters, an apostrophe between two
-// letters kept inside a run, are all English words, and there is one.
+// letters kept inside a run, are all English words, and there is one. Single
+// letters are not judged: the word list holds every letter of the alphabet.
 bool isEnglish(std::string_view piece, const WordList& english) {
   bool found = false;
   for (std::size_t start = 0; start < piece.size();) {
@@ -87,37 +88,42 @@ bool isEnglish(std::string_view piece, const WordList& english) {
            (isLatinLetter(piece[end]) ||
             (piece[end] == '\'' && end + 1 < piece.size() && isLatinLetter(piece[end + 1]))))
       ++end;
-    if (!english.contains(piece.substr(start, end - start))) return false;
-    found = true;
+    if (end - start > 1) {
+      if (!english.contains(piece.substr(start, end - start))) return false;
+      found = true;
+    }
     start = end;
   }
   return found;
 }
 
-// True when `key` stands in the phrase with no Latin letter or digit
-// joined to it on either side.
-bool standsAsWholeWords(std::string_view phrase, std::string_view key) {
+// Calls `each` with the start and end of every place where `key` stands in
+// the phrase with no Latin letter or digit joined to it on either side.
+template <class Each>
+void forEachWholeWordPlace(std::string_view phrase, std::string_view key, Each each) {
   for (std::size_t at = phrase.find(key); at != std::string_view::npos; at = phrase.find(key, at + 1)) {
     const std::size_t end = at + key.size();
     if ((at == 0 || !isLatinLetterOrDigit(phrase[at - 1])) &&
         (end == phrase.size() || !isLatinLetterOrDigit(phrase[end])))
-      return true;
+      each(at, end);
   }
-  return false;
 }
 
 // A Latin piece with the counted words of its conversion, upper case.
 struct LatinPiece {
   std::size_t index;  // among the phrase's pieces
+  std::size_t start;  // in the phrase
   std::string_view typed;
   std::string converted;
   std::vector<std::string> words;
   int knownWords = 0;
   bool english = false;
+  bool answeredAsTyped = false;  // a key of the knowledge base with answers stands in it
 
   bool known() const { return !words.empty() && knownWords == static_cast<int>(words.size()); }
-  // An English piece that is no Russian word either stays as typed.
-  bool staysEnglish() const { return english && !known(); }
+  // An English piece that is no Russian word either stays as typed, and so
+  // does one that the knowledge base answers as typed.
+  bool staysAsTyped() const { return (english && !known()) || answeredAsTyped; }
 };
 
 }  // namespace
@@ -136,8 +142,12 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
   std::unordered_map<std::string, bool> known;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (!isLatinPiece(pieces[i])) continue;
-    LatinPiece& judged = latin.emplace_back(LatinPiece{
-        .index = i, .typed = pieces[i], .converted = convertToRussianLayout(pieces[i]), .words = {}});
+    LatinPiece& judged =
+        latin.emplace_back(LatinPiece{.index = i,
+                                      .start = static_cast<std::size_t>(pieces[i].data() - typed.data()),
+                                      .typed = pieces[i],
+                                      .converted = convertToRussianLayout(pieces[i]),
+                                      .words = {}});
     forEachWord(judged.converted, [&](std::string_view word) {
       if (std::count_if(word.begin(), word.end(), isRussianLetter) < 2) return;
       judged.words.push_back(upper1251(word));
@@ -159,9 +169,12 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
     const std::size_t depth = branchDepth(line);
     const std::optional<LineKey> key = depth > 0 ? branchKey(line, depth) : mainKey(line);
     if (!key) continue;
-    if (asciiOnly && depth == 0 && key->hasAnswers && !key->text.empty() &&
-        standsAsWholeWords(upperTyped, key->text))
-      return std::nullopt;
+    if (depth == 0 && key->hasAnswers && !key->text.empty()) {
+      forEachWholeWordPlace(upperTyped, key->text, [&](std::size_t at, std::size_t end) {
+        for (LatinPiece& piece : latin)
+          if (piece.start < end && at < piece.start + piece.typed.size()) piece.answeredAsTyped = true;
+      });
+    }
     forEachWord(key->text, markKnown);
   }
   for (const std::string_view entry : dictionary.lines()) forEachWord(upper1251(entry), markKnown);
@@ -177,12 +190,14 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
     piece.english = isEnglish(piece.typed, english);
   }
 
-  const auto convertsInMixedText = [](const LatinPiece& piece) { return piece.known() && !piece.english; };
+  const auto convertsInMixedText = [](const LatinPiece& piece) {
+    return piece.known() && !piece.english && !piece.answeredAsTyped;
+  };
   std::size_t counted = 0;
   std::size_t knownWords = 0;
   if (asciiOnly) {
     for (const LatinPiece& piece : latin) {
-      if (piece.staysEnglish()) continue;
+      if (piece.staysAsTyped()) continue;
       counted += piece.words.size();
       knownWords += static_cast<std::size_t>(piece.knownWords);
     }
@@ -197,7 +212,7 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
     if (i > 0) meant.text += ' ';
     const bool isLatin = nextLatin != latin.end() && nextLatin->index == i;
     const bool converts =
-        isLatin ? (asciiOnly ? !nextLatin->staysEnglish() : convertsInMixedText(*nextLatin)) : asciiOnly;
+        isLatin ? (asciiOnly ? !nextLatin->staysAsTyped() : convertsInMixedText(*nextLatin)) : asciiOnly;
     if (isLatin) ++nextLatin;
     meant.text += converts ? convertToRussianLayout(pieces[i]) : std::string(pieces[i]);
   }

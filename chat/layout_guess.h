@@ -11,26 +11,25 @@
 // of the completion dictionary or of a key of the knowledge base, or is such
 // words joined by hyphens. A Latin piece is known when all its counted words
 // are, and English when its runs of Latin letters (an apostrophe inside one
-// kept: «I'm») are words of the English word list.
+// kept: «I'm»; single letters not judged, the word list holds them all) are
+// words of the English word list. A piece stays as typed when it is English
+// and not known, or when a key of the knowledge base that has answers stands
+// in it as typed, as whole words, so that «hello» or «bye», which it may
+// answer, stay English; a key found only inside a word does not count, as
+// «BYE» in «vfibye» («машину»).
 //
-// A phrase of printable ASCII only is taken as meant in Russian when all of
-// these hold:
-// - no key of the knowledge base that has answers stands in it, as typed,
-//   as whole words, so that «hello» or «bye», which it may answer, stay
-//   English; a key found only inside a word does not count, as «BYE» in
-//   «vfibye» («машину»);
-// - more than half of the counted words of its pieces are known, the pieces
-//   that are English and not known left out: a name or a rare word among
-//   known ones still converts («vtyz pjden Dfcz», «меня зовут Вася»), while
-//   half is not mostly, and a phrase of one-letter words alone stays as
-//   typed (single Latin letters fall on Russian one-letter words, «b» «и»,
-//   «z» «я», as often as not).
-// Then every piece converts but the English ones, which stay as typed
+// A phrase of printable ASCII only is taken as meant in Russian when more
+// than half of the counted words of its pieces are known, the pieces that
+// stay as typed left out: a name or a rare word among known ones still
+// converts («vtyz pjden Dfcz», «меня зовут Вася»), while half is not mostly,
+// and a phrase of one-letter words alone stays as typed (single Latin
+// letters fall on Russian one-letter words, «b» «и», «z» «я», as often as
+// not). Then every piece converts but those that stay as typed
 // («crfxfk Windows», «скачал Windows»).
 //
-// In a phrase with Russian letters, a Latin piece converts when it is known
-// and not English («я сегодня jxtym ecnfkf», «я сегодня очень устала»); the
-// rest stays as typed («скачал Windows»).
+// In a phrase with Russian letters, a Latin piece converts when it is known,
+// not English and not answered as typed («я сегодня jxtym ecnfkf», «я
+// сегодня очень устала»); the rest stays as typed («скачал Windows»).
 //
 // The conversion is sure when every counted word of what converted is known.
 // One that is not may be a name, or a word typed wrong: the phrase is

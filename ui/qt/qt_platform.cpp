@@ -28,9 +28,6 @@ namespace {
 // The resolution of the timers the program was written for.
 constexpr int kTimerResolution = 15;
 
-// The English word list of the package the program depends on.
-constexpr const char* kEnglishWordList = "/usr/share/dict/american-english";
-
 // Sends what Qt has queued for the X server, without handling any event.
 void flushWindowSystem() {
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
@@ -157,7 +154,7 @@ void QtPlatform::setCursor(Cursor cursor) {
 }
 
 const WordList& QtPlatform::englishWords() {
-  if (!englishWords_) englishWords_ = WordList::read(kEnglishWordList);
+  if (!englishWords_) englishWords_ = WordList::read(kSystemEnglishWords);
   return *englishWords_;
 }
 
