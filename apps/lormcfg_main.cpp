@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 
+#include "apps/terminal_options.h"
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "config_editor/editor_program.h"
@@ -14,6 +16,9 @@
 
 int main(int argc, char* argv[]) {
   using namespace lormika;
+  if (const std::optional<int> status = apps::answerTerminalOption(
+          argc, argv, "lormcfg", "Opens the settings window; edits Config.ini in the current directory."))
+    return *status;
   // Before anything writes: the sound layer's shared memory alone is a file
   // of 64 MB, past many a file-size limit.
   ignoreFileSizeLimitSignal();

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 
+#include "apps/terminal_options.h"
 #include "base/failure.h"
 #include "base/file_io.h"
 #include "base/process_end.h"
@@ -15,6 +17,10 @@
 
 int main(int argc, char* argv[]) {
   using namespace lormika;
+  if (const std::optional<int> status = apps::answerTerminalOption(
+          argc, argv, "lormika",
+          "Opens the conversation window; works on the files of the current directory."))
+    return *status;
   // Before anything writes: the sound layer's shared memory alone is a file
   // of 64 MB, past many a file-size limit.
   ignoreFileSizeLimitSignal();

@@ -1,9 +1,10 @@
 // Phrases typed in the Latin layout while Russian was meant: while
 // «Понимать фразы в латинской раскладке» is checked, SpeakClick takes such
 // a phrase as the Russian one meant, so that it is shown, answered and
-// learned converted. Only the input line's phrases: one read from the
-// external phrase file is taken as it comes. The choice, on at first, is
-// kept in Service.ini.
+// learned converted; one converted with a word the program does not know
+// is shown and answered so, but not learned. Only the input line's phrases:
+// one read from the external phrase file is taken as it comes. The choice,
+// on at first, is kept in Service.ini.
 
 #include "base/failure.h"
 #include "chat/layout_guess.h"
@@ -41,8 +42,11 @@ std::string TForm1::phraseAsMeant(std::string typed) {
   if (!LatinLayout.checked() || !mayBeMeantInRussian(typed)) return typed;
   const LineBuffer dictionary = vocabulary(folder(), files::kDictionary);
   const LineBuffer knowledgeBase = vocabulary(folder(), files::kKnowledgeBase);
-  std::optional<std::string> meant = phraseMeantInRussian(typed, dictionary, knowledgeBase);
-  return meant ? std::move(*meant) : typed;
+  std::optional<MeantPhrase> meant =
+      phraseMeantInRussian(typed, dictionary, knowledgeBase, platform().englishWords());
+  if (!meant) return typed;
+  UnsureGuess = !meant->sure;
+  return std::move(meant->text);
 }
 
 }  // namespace lormika::chat

@@ -14,15 +14,23 @@ struct KeyPair {
   char russian;
 };
 
-// The 70 pairs of the layout. Every character not on the left maps to
-// itself: the apostrophe, ",", "." and "?" stay punctuation while their
-// shifted partners carry letters, and "<", ">" give the small letters б, ю.
-const std::array<KeyPair, 70>& LatinToRussianKeys();
+// Every key of the Latin layout whose character differs in the Russian one,
+// shifted keys included: the letters, "," "." (б ю) and "<" ">" (Б Ю), the
+// apostrophe and the double quote (э Э), "?" (the comma) and the shifted
+// digits. Every character not on the left maps to itself.
+const std::array<KeyPair, 74>& LatinToRussianKeys();
 
 // `text` with every character that stands on the left of LatinToRussianKeys
 // replaced by its partner. Each character is looked up once, as it was
 // typed: "|" gives "/", never the "." that "/" would give. The length never
 // changes.
+//
+// A piece between spaces that holds a Russian letter was typed, at least in
+// part, with the Russian layout on: there a mark that layout types itself
+// (, . ? " ; : /) converts only when a Latin letter stands beside it, as
+// ";" in «мо;yj» («можно»), and otherwise is the Russian layout's own and
+// stays. So a converted text converted again keeps its commas and full
+// stops, and so does Russian text that a Latin word was typed into.
 std::string convertToRussianLayout(std::string_view text);
 
 }  // namespace lormika::chat

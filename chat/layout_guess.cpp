@@ -16,25 +16,48 @@ bool isRussianLetter(char c) { return isLowerRussian(lower1251(c)); }
 
 bool isPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
-bool isLatinLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+bool isLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isLatinLetterOrDigit(char c) { return isLatinLetter(c) || (c >= '0' && c <= '9'); }
+
+// The pieces of the text between spaces, empty ones included, so that
+// joining them with spaces gives the text back.
+std::vector<std::string_view> piecesOf(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t space = text.find(' ', start);
+    if (space == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, space - start));
+    start = space + 1;
+  }
 }
 
-// Calls `each` with every word of the text: each piece between spaces,
-// without the characters other than Russian letters at its ends; pieces
-// left empty are not words.
+bool isLatinPiece(std::string_view piece) {
+  if (piece.empty() || !std::all_of(piece.begin(), piece.end(), isPrintableAscii)) return false;
+  const std::string converted = convertToRussianLayout(piece);
+  return std::any_of(converted.begin(), converted.end(), isRussianLetter);
+}
+
+// Calls `each` with every word of the text: each run of Russian letters,
+// a hyphen between two letters kept inside it.
 template <class Each>
 void forEachWord(std::string_view text, Each each) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::size_t first = start;
-    std::size_t last = end;
-    while (first < last && !isRussianLetter(text[first])) ++first;
-    while (last > first && !isRussianLetter(text[last - 1])) --last;
-    if (last > first) each(text.substr(first, last - first));
-    start = end + 1;
+  const auto continuesWord = [&](std::size_t at) {
+    return isRussianLetter(text[at]) ||
+           (text[at] == '-' && at + 1 < text.size() && isRussianLetter(text[at + 1]));
+  };
+  for (std::size_t start = 0; start < text.size();) {
+    if (!isRussianLetter(text[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start + 1;
+    while (end < text.size() && continuesWord(end)) ++end;
+    each(text.substr(start, end - start));
+    start = end;
   }
 }
 
@@ -50,48 +73,95 @@ std::vector<std::string_view> hyphenParts(std::string_view word) {
   }
 }
 
-// True when `key` stands in the phrase with no Latin letter or digit
-// joined to it on either side.
-bool standsAsWholeWords(std::string_view phrase, std::string_view key) {
+// True when the piece's runs of Latin letters, an apostrophe between two
+// letters kept inside a run, are all English words, and there is one. Single
+// letters are not judged: the word list holds every letter of the alphabet.
+bool isEnglish(std::string_view piece, const WordList& english) {
+  bool found = false;
+  for (std::size_t start = 0; start < piece.size();) {
+    if (!isLatinLetter(piece[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start + 1;
+    while (end < piece.size() &&
+           (isLatinLetter(piece[end]) ||
+            (piece[end] == '\'' && end + 1 < piece.size() && isLatinLetter(piece[end + 1]))))
+      ++end;
+    if (end - start > 1) {
+      if (!english.contains(piece.substr(start, end - start))) return false;
+      found = true;
+    }
+    start = end;
+  }
+  return found;
+}
+
+// Calls `each` with the start and end of every place where `key` stands in
+// the phrase with no Latin letter or digit joined to it on either side.
+template <class Each>
+void forEachWholeWordPlace(std::string_view phrase, std::string_view key, Each each) {
   for (std::size_t at = phrase.find(key); at != std::string_view::npos; at = phrase.find(key, at + 1)) {
     const std::size_t end = at + key.size();
     if ((at == 0 || !isLatinLetterOrDigit(phrase[at - 1])) &&
         (end == phrase.size() || !isLatinLetterOrDigit(phrase[end])))
-      return true;
+      each(at, end);
   }
-  return false;
 }
+
+// A Latin piece with the counted words of its conversion, upper case.
+struct LatinPiece {
+  std::size_t index;  // among the phrase's pieces
+  std::size_t start;  // in the phrase
+  std::string_view typed;
+  std::string converted;
+  std::vector<std::string> words;
+  int knownWords = 0;
+  bool english = false;
+  bool answeredAsTyped = false;  // a key of the knowledge base with answers stands in it
+
+  bool known() const { return !words.empty() && knownWords == static_cast<int>(words.size()); }
+  // An English piece that is no Russian word either stays as typed, and so
+  // does one that the knowledge base answers as typed.
+  bool staysAsTyped() const { return (english && !known()) || answeredAsTyped; }
+};
 
 }  // namespace
 
 bool mayBeMeantInRussian(std::string_view typed) {
-  if (!std::all_of(typed.begin(), typed.end(), isPrintableAscii)) return false;
-  const std::string converted = convertToRussianLayout(typed);
-  return std::any_of(converted.begin(), converted.end(), isRussianLetter);
+  const std::vector<std::string_view> pieces = piecesOf(typed);
+  return std::any_of(pieces.begin(), pieces.end(), isLatinPiece);
 }
 
-std::optional<std::string> phraseMeantInRussian(std::string_view typed, const LineBuffer& dictionary,
-                                                const LineBuffer& knowledgeBase) {
-  if (!mayBeMeantInRussian(typed)) return std::nullopt;
-  std::string converted = convertToRussianLayout(typed);
-
-  // The counted words of the conversion, upper case: those with two
-  // Russian letters or more. Each of them, and each part of one that
-  // hyphens join, is looked up among the words the program knows.
-  std::vector<std::string> words;
+std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const LineBuffer& dictionary,
+                                                const LineBuffer& knowledgeBase, const WordList& english) {
+  const std::vector<std::string_view> pieces = piecesOf(typed);
+  std::vector<LatinPiece> latin;
+  // Each counted word, and each part of one that hyphens join, is looked
+  // up among the words the program knows.
   std::unordered_map<std::string, bool> known;
-  forEachWord(converted, [&](std::string_view word) {
-    if (std::count_if(word.begin(), word.end(), isRussianLetter) < 2) return;
-    words.push_back(upper1251(word));
-    known.emplace(words.back(), false);
-    for (const std::string_view part : hyphenParts(words.back())) known.emplace(part, false);
-  });
-  if (words.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!isLatinPiece(pieces[i])) continue;
+    LatinPiece& judged =
+        latin.emplace_back(LatinPiece{.index = i,
+                                      .start = static_cast<std::size_t>(pieces[i].data() - typed.data()),
+                                      .typed = pieces[i],
+                                      .converted = convertToRussianLayout(pieces[i]),
+                                      .words = {}});
+    forEachWord(judged.converted, [&](std::string_view word) {
+      if (std::count_if(word.begin(), word.end(), isRussianLetter) < 2) return;
+      judged.words.push_back(upper1251(word));
+      known.emplace(judged.words.back(), false);
+      for (const std::string_view part : hyphenParts(judged.words.back())) known.emplace(part, false);
+    });
+  }
+  if (latin.empty()) return std::nullopt;
+  const bool asciiOnly = std::all_of(typed.begin(), typed.end(), isPrintableAscii);
+
   const auto markKnown = [&](std::string_view upperWord) {
     const auto found = known.find(std::string(upperWord));
     if (found != known.end()) found->second = true;
   };
-
   const std::string upperTyped = upper1251(typed);
   const auto& lines = knowledgeBase.lines();
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -99,8 +169,12 @@ std::optional<std::string> phraseMeantInRussian(std::string_view typed, const Li
     const std::size_t depth = branchDepth(line);
     const std::optional<LineKey> key = depth > 0 ? branchKey(line, depth) : mainKey(line);
     if (!key) continue;
-    if (depth == 0 && key->hasAnswers && !key->text.empty() && standsAsWholeWords(upperTyped, key->text))
-      return std::nullopt;
+    if (depth == 0 && key->hasAnswers && !key->text.empty()) {
+      forEachWholeWordPlace(upperTyped, key->text, [&](std::size_t at, std::size_t end) {
+        for (LatinPiece& piece : latin)
+          if (piece.start < end && at < piece.start + piece.typed.size()) piece.answeredAsTyped = true;
+      });
+    }
     forEachWord(key->text, markKnown);
   }
   for (const std::string_view entry : dictionary.lines()) forEachWord(upper1251(entry), markKnown);
@@ -111,9 +185,38 @@ std::optional<std::string> phraseMeantInRussian(std::string_view typed, const Li
     return parts.size() > 1 && std::all_of(parts.begin(), parts.end(),
                                            [&](std::string_view part) { return known[std::string(part)]; });
   };
-  const auto knownWords = std::count_if(words.begin(), words.end(), isKnown);
-  if (2 * static_cast<std::size_t>(knownWords) <= words.size()) return std::nullopt;
-  return converted;
+  for (LatinPiece& piece : latin) {
+    piece.knownWords = static_cast<int>(std::count_if(piece.words.begin(), piece.words.end(), isKnown));
+    piece.english = isEnglish(piece.typed, english);
+  }
+
+  const auto convertsInMixedText = [](const LatinPiece& piece) {
+    return piece.known() && !piece.english && !piece.answeredAsTyped;
+  };
+  std::size_t counted = 0;
+  std::size_t knownWords = 0;
+  if (asciiOnly) {
+    for (const LatinPiece& piece : latin) {
+      if (piece.staysAsTyped()) continue;
+      counted += piece.words.size();
+      knownWords += static_cast<std::size_t>(piece.knownWords);
+    }
+    if (2 * knownWords <= counted) return std::nullopt;
+  } else if (std::none_of(latin.begin(), latin.end(), convertsInMixedText)) {
+    return std::nullopt;
+  }
+
+  MeantPhrase meant{.text = {}, .sure = knownWords == counted};
+  auto nextLatin = latin.begin();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) meant.text += ' ';
+    const bool isLatin = nextLatin != latin.end() && nextLatin->index == i;
+    const bool converts =
+        isLatin ? (asciiOnly ? !nextLatin->staysAsTyped() : convertsInMixedText(*nextLatin)) : asciiOnly;
+    if (isLatin) ++nextLatin;
+    meant.text += converts ? convertToRussianLayout(pieces[i]) : std::string(pieces[i]);
+  }
+  return meant;
 }
 
 }  // namespace lormika::chat

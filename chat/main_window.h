@@ -248,6 +248,9 @@ class TForm1 : public ui::Form {
   // The window's place and size when the running closing animation began;
   // nothing while none runs.
   std::optional<ui::Rect> boundsBeforeClosing;
+  // The phrase was taken as meant in Russian with a word the program does
+  // not know, a name or a word typed wrong: it is not learned.
+  bool UnsureGuess = false;
   // The delayed remarks, read from Base\AI.dat when delivery arms a remark:
   // T9 draws its line from them, whatever RE2 holds by the time it fires.
   LineBuffer remarks;
@@ -329,7 +332,7 @@ class TForm1 : public ui::Form {
   void LatinLayoutClick();
   // A phrase typed into the input line as SpeakClick takes it: the Russian
   // phrase meant when it was typed in the Latin layout (layout_guess.h) and
-  // LatinLayout is checked, otherwise as typed.
+  // LatinLayout is checked, otherwise as typed. Sets UnsureGuess.
   std::string phraseAsMeant(std::string typed);
 
   // Appearance (appearance.cpp).

@@ -138,7 +138,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   words.load(form.folder(), file);
   std::swap(form.RE2, words);
   state.ReplyText = drawFallBackAnswer(form.RE2, file, state, random);
-  if (!state.FilterHit) learn(form, words);
+  if (!state.FilterHit && !form.UnsureGuess) learn(form, words);
 }
 
 // Reads the remarks for T9. A file that cannot be read gives no remark; it
@@ -182,6 +182,7 @@ void deliver(TForm1& form, bool firstAnswerOfDialogue) {
 void TForm1::SpeakClick() {
   // The guard comes last: a phrase typed in the Latin layout holds ";" and
   // "@" for letters until it is taken as meant.
+  UnsureGuess = false;
   std::string phrase = tidiedPhrase(
       guardedPhrase(cpuCpuMode() ? std::string(LoadtxtCpuCpu.line(0)) : phraseAsMeant(Input.text())));
   // An empty external phrase file, or one of reserved characters, spaces and

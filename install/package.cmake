@@ -1,7 +1,8 @@
 # The Debian package, made from the build folder with `cpack -G DEB`: what
 # `cmake --install` puts under /usr. Its Depends are the libraries
 # dpkg-shlibdeps finds in the programs, and the packages they load at run
-# time: Qt's sound plugins, Qt's Russian translation and a font.
+# time: Qt's sound plugins, Qt's Russian translation, a font and the English
+# word list that keeps English words among Russian ones as typed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lormika)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -11,7 +12,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not games: Debian keeps that section for programs installed to /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/lormika/lormika)
 set(CPACK_PACKAGE_DESCRIPTION
     "Lormika answers the phrases you type from a plain-text knowledge base and
@@ -20,7 +22,7 @@ greets you, converts text typed in the Latin layout, completes words and
 offers an on-screen Russian keyboard. lormcfg edits its look, lormika-kb
 reads, writes and checks its knowledge base from a terminal.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, wamerican")
 # Spoken answers and the sounds need a speech engine and a sound server;
 # without them the program runs silent. Without Qt's Wayland plugin a
 # Wayland desktop runs the programs through XWayland.

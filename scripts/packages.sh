@@ -3,16 +3,18 @@
 
 # What building and running the programs needs (Qt Speech's CMake files need
 # qt6-declarative-dev as well); the Russian voice is the speech daemon, its
-# espeak-ng module and Qt's plugin for it.
+# espeak-ng module and Qt's plugin for it; the English word list tells English
+# typed among Russian from Russian typed in the Latin layout.
 build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
                 fonts-dejavu-core qt6-translations-l10n
-                qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
+                qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng wamerican)
 # What the tests, benchmarks, sanitizer and fuzz builds, style and package checks need besides; a
 # sound server with recording tools is for the tests that listen to the program, a window
-# manager and a Wayland compositor with Qt's plugin for it for the tests of its windows on a desktop.
+# manager and a Wayland compositor with Qt's plugin for it for the tests of its windows on a desktop;
+# lintian checks the Debian package as Debian does.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
                clang libclang-rt-14-dev clang-tidy clang-format python3 dpkg-dev file appstream desktop-file-utils
-               man-db pulseaudio pulseaudio-utils sox openbox weston qt6-wayland)
+               man-db pulseaudio pulseaudio-utils sox openbox weston qt6-wayland lintian)
 
 install_packages() {
   local wanted=("${build_packages[@]}")

@@ -8,6 +8,7 @@ add_lormika_test(failure DEPENDS base)
 add_lormika_test(kept_files_lock DEPENDS base)
 add_lormika_test(random DEPENDS base)
 add_lormika_test(process_end DEPENDS base)
+add_lormika_test(word_list DEPENDS base)
 
 # A Windows-1251 literal is checked while compiling: one the code page cannot
 # hold, or that is not UTF-8, stops the build; one it holds builds.

@@ -16,8 +16,10 @@ const Lines kKnowledgeBase = {"заголовок", "ПРИВЕТ^Привет!;
 class LatinPhrasesTest : public ChatFixture {
  protected:
   LatinPhrasesTest() {
-    platform.writeLines("Base\\dictionary.dat", {"привет", "как", "дела", "мир", "можно", "муж", "машину",
-                                                 "купил", "кто", "то", "пришёл", "те"});
+    platform.writeLines("Base\\dictionary.dat",
+                        {"привет", "как",  "дела",   "мир",     "можно",   "муж", "машину", "купил",
+                         "кто",    "то",   "пришёл", "спасибо", "понимаю", "юля", "это",    "кошка",
+                         "знаю",   "тебя", "скачал", "очень",   "устала",  "мой", "друг",   "пока"});
     platform.writeLines("Base\\W1.Dat", {"Спроси полегче."});
     platform.writeLines("Base\\W2.Dat", {"Понятно."});
     platform.writeLines("Base\\AI.dat", {"-", "Кстати."});
@@ -48,21 +50,45 @@ TEST_F(LatinPhrasesTest, APhraseTypedInTheLatinLayoutIsShownAnsweredAndLearnedAs
     const char* learned;  // the key line learned, nullptr for none
   } cases[] = {
       {"one known word", "ghbdtn", "Привет.", "Привет!", nullptr},
-      {"punctuation kept", "ghbdtn? rfr ltkf", "Привет? как дела.", "Привет!", nullptr},
+      {"the keys of the comma and the question mark", "Ghbdtn? rfr ltkf&", "Привет, как дела?", "Привет!",
+       nullptr},
+      {"',' is the key of б", "Cgfcb,j", "Спасибо.", "Понятно.", "СПАСИБО.^"},
+      {"'.' is the key of ю", "z gjybvf.", "Я понимаю.", "Понятно.", "Я ПОНИМАЮ.^"},
+      {"'>' is the key of Ю", "Z >kz", "Я Юля.", "Понятно.", "Я ЮЛЯ.^"},
+      {"the apostrophe is the key of э", "'nj rjirf", "Это кошка.", "Понятно.", "ЭТО КОШКА.^"},
+      {"б and ю inside words", "z nt,z pyf.", "Я тебя знаю.", "Понятно.", "Я ТЕБЯ ЗНАЮ.^"},
       {"';' is the key of ж", "vj;yj", "Можно.", "Понятно.", "МОЖНО.^"},
       {"'@' is the key of the double quote", "@ve;@", "\"муж\".", "Понятно.", "\"МУЖ\".^"},
+      {"words split at every mark inside a piece", "ghbdtn(vbh)", "Привет(мир).", "Привет!", nullptr},
       {"a key inside a typed word does not count", "vfibye regbk", "Машину купил.", "Понятно.",
        "МАШИНУ КУПИЛ.^"},
       {"two known words of three", "rfr ltkf e Dfcb", "Как дела у Васи.", "Хорошо.", nullptr},
       {"known words joined by a hyphen, '`' the key of ё", "rnj-nj ghbi`k", "Кто-то пришёл.", "Понятно.",
        "КТО-ТО ПРИШЁЛ.^"},
-      {"',' and '.', the keys of б and ю, stay punctuation inside words", "z k.,k. nt,z", "z k.,k. nt,z.",
-       "Понятно.", "Z K.,K. NT,Z.^"},
+      {"a name among known words is answered but not learned", "vjq lheu Dfcz", "Мой друг Вася.", "Понятно.",
+       nullptr},
       {"one known word of two is not mostly", "ghbdtn Dfcz", "ghbdtn Dfcz.", "Понятно.", "GHBDTN DFCZ.^"},
+      {"an English word stays among converted ones", "crfxfk Windows", "Скачал Windows.", "Понятно.",
+       "СКАЧАЛ WINDOWS.^"},
+      {"a single letter is no English word", "z crfxfk Windows", "Я скачал Windows.", "Понятно.",
+       "Я СКАЧАЛ WINDOWS.^"},
+      {"a word the knowledge base answers as typed stays", "crfxfk hello", "Скачал hello.", "Hello!",
+       nullptr},
+      {"English stays", "I'm fine, thanks.", "I'm fine, thanks.", "Понятно.", "I'M FINE, THANKS.^"},
+      {"transliterated Russian stays", "privet kak dela", "privet kak dela.", "Понятно.",
+       "PRIVET KAK DELA.^"},
       {"English the knowledge base answers", "hello", "hello.", "Hello!", nullptr},
       {"English that converts to no Russian word", "ok", "ok.", "Понятно.", "OK.^"},
       {"one-letter words alone", "z", "z.", "Понятно.", "Z.^"},
-      {"mixed with Russian", "ghbdtn мир", "ghbdtn мир.", "Понятно.", "GHBDTN МИР.^"},
+      // Not learned: the program learns nothing of how tired the user is.
+      {"a Latin word in a Russian phrase", "я сегодня jxtym ecnfkf", "Я сегодня очень устала.", "Понятно.",
+       nullptr},
+      {"a Latin word in a Russian phrase, learned", "пока, lheu", "Пока, друг.", "Понятно.", "ПОКА, ДРУГ.^"},
+      {"an English word in a Russian phrase", "скачал Windows", "Скачал Windows.", "Понятно.",
+       "СКАЧАЛ WINDOWS.^"},
+      {"a Latin word of no known conversion in a Russian phrase", "я сегодня Dfcz", "Я сегодня Dfcz.",
+       "Понятно.", "Я СЕГОДНЯ DFCZ.^"},
+      {"mixed with Russian", "ghbdtn мир", "Привет мир.", "Привет!", nullptr},
       {"digits only", "2024", "2024.", "Понятно.", "2024.^"},
       {"empty", "", nullptr, nullptr, nullptr},
   };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
 #include "tests/support/chat_fixture.h"
+#include "tests/support/wave_file.h"
 
 namespace lormika::test {
 namespace {
@@ -43,8 +45,14 @@ class SpokenAnswersTest : public ChatFixture {
     platform.reportVoiceReady();
   }
 
+  // The chime that comes with every line the program says has ended, and
+  // the voice has been given the line (no timer fires sooner than the
+  // clock's resolution).
+  void chimeEnds() { platform.advance(std::max(form().MP5.length(), ui::kTimerResolution)); }
+
   // The lines spoken so far; each has been said to its end.
   const Lines& spokenSoFar() {
+    chimeEnds();
     if (!platform.spoken.empty()) platform.reportLinesEnded();
     return platform.spoken;
   }
@@ -100,12 +108,43 @@ TEST_F(SpokenAnswersTest, SpeaksOnlyWhileCheckedAndTurningItOffStopsTheVoice) {
   turnSpeechOn();
   EXPECT_TRUE(form().SpeakAloud.checked());
   sayWith("как дела", {kLength, kFirst, kNoRemark});
+  chimeEnds();
+  // The new answer stops the line being said as its chime starts.
   sayWith("привет", {kLength, kFirst, kNoRemark});
+  EXPECT_EQ(platform.speechStops, 1);
+  chimeEnds();
   choose(form().SpeakAloud);
   EXPECT_FALSE(form().SpeakAloud.checked());
-  EXPECT_EQ(platform.speechStops, 1);
+  EXPECT_EQ(platform.speechStops, 2);
   sayWith("как дела", {kLength, kFirst, kNoRemark});
+  chimeEnds();
   EXPECT_EQ(platform.spoken, (Lines{"Хорошо.", "Привет!"}));
+}
+
+TEST_F(SpokenAnswersTest, TheVoiceStartsWhenTheChimeHasEnded) {
+  platform.writeBytes("Sound\\CpuSound.wav", waveFile(4000));
+  startQuiet();
+  ASSERT_EQ(form().MP5.length(), 500);
+  turnSpeechOn();
+  platform.sounds.clear();
+
+  sayWith("привет", {kLength, kFirst, kNoRemark});
+  EXPECT_NE(std::find(platform.sounds.begin(), platform.sounds.end(), "MP5"), platform.sounds.end());
+  platform.advance(499);
+  EXPECT_TRUE(platform.spoken.empty());
+  platform.advance(1);
+  EXPECT_EQ(platform.spoken, (Lines{"Привет!"}));
+
+  // A line said during the chime of the next waits for it as well, and the
+  // answer it replaces is never said.
+  platform.reportLinesEnded();
+  sayWith("как дела", {kLength, kFirst, kNoRemark});
+  platform.advance(200);
+  sayWith("привет", {kLength, kFirst, kNoRemark});
+  platform.advance(499);
+  EXPECT_EQ(platform.spoken, (Lines{"Привет!"}));
+  platform.advance(1);
+  EXPECT_EQ(platform.spoken, (Lines{"Привет!", "Привет!"}));
 }
 
 TEST_F(SpokenAnswersTest, TheChoiceIsKeptInItsOwnFileAcrossStarts) {
@@ -175,6 +214,7 @@ TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {
     if (c.voice == Voice::NeverEndsALine) {
       platform.reportVoiceReady();
       sayWith("привет", {kLength, kFirst, kNoRemark});
+      chimeEnds();
       platform.advance(ui::SpeechOutput::lineAllowance(cp("Привет!")));
     }
     EXPECT_FALSE(form().SpeakAloud.checked());
@@ -182,10 +222,25 @@ TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {
     EXPECT_EQ(utf(form().SpeakAloud.caption()), c.caption);
     EXPECT_NE(utf(form().SpeakAloud.hint()).find(c.hintHolds), std::string::npos)
         << utf(form().SpeakAloud.hint());
-    // The user's choice stays: the next start tries again.
-    EXPECT_EQ(serviceFile(), "Speak answers=Yes\r\n");
+    // The kept choice is what the item shows.
+    EXPECT_EQ(serviceFile(), "Speak answers=No\r\n");
     EXPECT_TRUE(platform.errors.empty());
   }
+}
+
+TEST_F(SpokenAnswersTest, AChoiceKeptFromARunWithAVoiceIsDroppedWhenTheVoiceIsMissing) {
+  platform.writeBytes("Service.ini", "Speak answers=Yes\r\n");
+  startQuiet();
+  ASSERT_TRUE(form().SpeakAloud.checked());
+  platform.reportVoiceMissing();
+  EXPECT_FALSE(form().SpeakAloud.checked());
+  EXPECT_EQ(serviceFile(), "Speak answers=No\r\n");
+
+  start();
+  EXPECT_FALSE(form().SpeakAloud.checked());
+  EXPECT_TRUE(form().SpeakAloud.enabled());
+  EXPECT_EQ(platform.voiceRequests, 1);
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 }  // namespace

@@ -112,6 +112,36 @@ TEST_F(ToolkitTest, OnlyAReadableWaveFileOpens) {
   }
 }
 
+// How long a play lasts, from the header: the data chunk wherever it
+// stands among the chunks, as far as the file holds it.
+TEST_F(ToolkitTest, APlayLastsAsLongAsTheWaveFileHoldsSound) {
+  const std::string wave = waveFile(4000);  // 500 ms
+  const std::string header = wave.substr(0, 36);
+  const std::string data = wave.substr(36);
+  static const struct Case {
+    const char* name;
+    std::string bytes;
+    int length;
+  } cases[] = {
+      {"plain", wave, 500},
+      {"a chunk of odd size before the data", header + std::string("LIST\3\0\0\0abc\0", 12) + data, 500},
+      {"the data cut short", wave.substr(0, wave.size() - 2000), 250},
+      {"no data chunk", header, 0},
+      {"no format chunk", wave.substr(0, 12) + data, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPlatform files;
+    ui::Application program(files, "Title");
+    Window& form = program.createForm<Window>();
+    files.writeBytes("Sound\\Player.wav", c.bytes);
+    ui::SoundPlayer player(form, "player", "Sound\\Player.wav");
+    EXPECT_EQ(player.length(), 0);
+    player.open();
+    EXPECT_EQ(player.length(), c.length);
+  }
+}
+
 TEST_F(ToolkitTest, ChangeHandlerRunsOnlyWhenTheTextDiffers) {
   int changes = 0;
   window.field.onChange = [&] { ++changes; };

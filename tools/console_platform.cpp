@@ -26,4 +26,9 @@ void ConsolePlatform::showError(const std::string&, const std::string& message) 
   errors_ << cp1251ToUtf8(message) << '\n';
 }
 
+const WordList& ConsolePlatform::englishWords() {
+  if (!englishWords_) englishWords_ = WordList::read(kSystemEnglishWords);
+  return *englishWords_;
+}
+
 }  // namespace lormika::tools

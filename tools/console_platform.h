@@ -3,10 +3,13 @@
 // only as models, time moves only when the tool says so, error boxes are
 // printed to standard error as UTF-8, choosers are cancelled and sounds are
 // silent (their files must still be wave files, as for the window program).
+// English words come from the system's word list, as for the window program.
 
 #include <iosfwd>
+#include <optional>
 
 #include "base/random.h"
+#include "base/word_list.h"
 #include "base/working_folder.h"
 #include "ui/headless_platform.h"
 
@@ -28,10 +31,12 @@ class ConsolePlatform final : public ui::HeadlessPlatform {
   void flushDisplay() override {}
   void formCreated(ui::Form&) override {}
   void quit() override {}
+  const WordList& englishWords() override;
 
  private:
   std::ostream& errors_;
   StdRandom random_;
+  std::optional<WordList> englishWords_;  // read on the first request
 };
 
 }  // namespace lormika::tools

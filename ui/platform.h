@@ -11,6 +11,7 @@
 
 #include "base/accelerator.h"
 #include "base/random.h"
+#include "base/word_list.h"
 #include "base/working_folder.h"
 #include "ui/choosers.h"
 #include "ui/types.h"
@@ -70,6 +71,13 @@ class Platform {
 
   // The mouse pointer of the whole program (busy while working).
   virtual void setCursor(Cursor cursor) = 0;
+
+  // The English words the machine's word list holds, for telling English
+  // typed among Russian from Russian typed in the Latin layout. None here.
+  virtual const WordList& englishWords() {
+    static const WordList none;
+    return none;
+  }
 
   // The theme's colour of window text, the built-in caption colour of
   // some buttons.

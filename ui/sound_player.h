@@ -21,9 +21,13 @@ class SoundPlayer : public Component {
   void open();
   // REQUIRES: open() succeeded.
   void play();
+  // How long a play lasts, in milliseconds, as the opened file's header
+  // tells; 0 before open() or when the header does not tell.
+  int length() const { return length_; }
 
  private:
   std::string fileName_;
+  int length_ = 0;
 };
 
 // The platform's media message for a wave file that cannot be played.
@@ -34,5 +38,10 @@ Failure cannotPlaySound(std::string_view fileName);
 // a sound layer would take into memory however large, that starts as a
 // RIFF/WAVE file.
 bool isWaveFile(const std::filesystem::path& file);
+
+// The length of a wave file's sound in milliseconds: its data, as far as the
+// file holds it, at the byte rate of its format; 0 when a chunk of the two
+// is missing or the file cannot be read.
+int waveLength(const std::filesystem::path& file);
 
 }  // namespace lormika::ui

@@ -6,8 +6,11 @@
 namespace lormika::ui {
 
 SpeechOutput::SpeechOutput(Form& owner, const std::string& name)
-    : Component(owner, name), watchdog_(owner, name + "Watchdog", kReadyAllowance, false) {
+    : Component(owner, name),
+      watchdog_(owner, name + "Watchdog", kReadyAllowance, false),
+      lead_(owner, name + "Lead", 1, false) {
   watchdog_.onTimer = [this] { watchdogTimer(); };
+  lead_.onTimer = [this] { leadTimer(); };
 }
 
 SpeechOutput::~SpeechOutput() { application().platform().speechRemoved(*this); }
@@ -28,12 +31,23 @@ void SpeechOutput::prepare() {
   setState(State::Preparing);
 }
 
-void SpeechOutput::say(const std::string& text) {
+void SpeechOutput::say(const std::string& text, int afterMs) {
   // A voice given nothing to say never reports the end of it.
   if (text.empty()) {
     stop();
     return;
   }
+  if (givenUp()) return;
+  if (afterMs > 0) {
+    stop();
+    waiting_ = text;
+    hasWaiting_ = true;
+    lead_.setEnabled(false);
+    lead_.setInterval(afterMs);
+    lead_.setEnabled(true);
+    return;
+  }
+  lead_.setEnabled(false);
   switch (state_) {
     case State::Ready:
       hand(text);
@@ -51,6 +65,7 @@ void SpeechOutput::say(const std::string& text) {
 
 void SpeechOutput::stop() {
   hasWaiting_ = false;
+  lead_.setEnabled(false);
   if (state_ == State::Ready && !unended_.empty()) application().platform().stopSpeaking(*this);
 }
 
@@ -58,15 +73,24 @@ void SpeechOutput::voiceReady() {
   if (state_ != State::Preparing) return;
   watchdog_.setEnabled(false);
   setState(State::Ready);
-  if (hasWaiting_ && state_ == State::Ready) {
-    hasWaiting_ = false;
-    hand(waiting_);
-  }
+  if (!lead_.enabled()) handWaiting();
+}
+
+void SpeechOutput::leadTimer() {
+  lead_.setEnabled(false);
+  handWaiting();
+}
+
+void SpeechOutput::handWaiting() {
+  if (!hasWaiting_ || state_ != State::Ready) return;
+  hasWaiting_ = false;
+  hand(waiting_);
 }
 
 void SpeechOutput::voiceMissing() {
   if (givenUp()) return;
   watchdog_.setEnabled(false);
+  lead_.setEnabled(false);
   unended_.clear();
   hasWaiting_ = false;
   setState(State::NoVoice);
@@ -105,6 +129,7 @@ void SpeechOutput::watch(int allowance) {
 void SpeechOutput::watchdogTimer() {
   watchdog_.setEnabled(false);
   const bool wasSpeaking = state_ == State::Ready;
+  lead_.setEnabled(false);
   unended_.clear();
   hasWaiting_ = false;
   if (wasSpeaking) application().platform().stopSpeaking(*this);

@@ -36,8 +36,11 @@ class SpeechOutput : public Component {
   void prepare();
   // Says the line (Windows-1251), stopping the one being said; an empty
   // line only stops it. Before the voice is ready the line waits, in place
-  // of any line waiting; once the voice is given up, nothing happens.
-  void say(const std::string& text);
+  // of any line waiting; once the voice is given up, nothing happens. With
+  // `afterMs`, the line being said stops now and the new one waits that
+  // long at least: for a sound played with it to end, which would drown
+  // its first word.
+  void say(const std::string& text, int afterMs = 0);
   // Stops the line being said and drops a waiting one.
   void stop();
 
@@ -66,6 +69,8 @@ class SpeechOutput : public Component {
   void hand(const std::string& text);
   void watch(int allowance);
   void watchdogTimer();
+  void leadTimer();
+  void handWaiting();
 
   State state_ = State::Unprepared;
   std::string waiting_;
@@ -75,6 +80,8 @@ class SpeechOutput : public Component {
   // the watchdog times the oldest.
   std::deque<Line> unended_;
   Timer watchdog_;
+  // Runs while a waiting line waits for a sound to end.
+  Timer lead_;
 };
 
 }  // namespace lormika::ui

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package made from the build folder by cpack: it holds the
 # programs, the launcher, the shipped data, the desktop entries, the icon,
-# the AppStream metainfo and the manual pages under /usr and nothing else;
-# its Depends name the libraries and the packages loaded at run time; and,
+# the AppStream metainfo, the compressed manual pages, the licence and the
+# changelog under /usr and nothing else; its Depends name the libraries and
+# the packages loaded at run time; lintian, where it is installed, finds no
+# error and no warning in it; and,
 # unpacked into a scratch root, its metainfo validates with the desktop
 # entry it names and the commands of its desktop entries start both
 # programs with a fresh home. Leaves a screenshot of the chat window.
@@ -29,7 +31,9 @@ for file in usr/bin/lormika usr/bin/lormcfg usr/bin/lormika-kb usr/bin/lormika-l
             usr/share/applications/lormika.desktop usr/share/applications/lormcfg.desktop \
             usr/share/icons/hicolor/scalable/apps/lormika.svg \
             usr/share/metainfo/io.github.lormika.Lormika.metainfo.xml \
-            usr/share/man/man1/lormika.1 usr/share/man/man1/lormcfg.1 usr/share/man/man1/lormika-kb.1; do
+            usr/share/man/man1/lormika.1.gz usr/share/man/man1/lormika-launch.1.gz \
+            usr/share/man/man1/lormcfg.1.gz usr/share/man/man1/lormika-kb.1.gz \
+            usr/share/doc/lormika/copyright usr/share/doc/lormika/changelog.gz; do
   grep -qx "$file" "$scratch/files" || fail "the package lacks /$file"
 done
 outside="$(grep -v -e '^usr$' -e '^usr/' -e '^$' "$scratch/contents" || true)"
@@ -40,9 +44,18 @@ diff <(cd "$build/data" && find . -type f | sed 's|^\./|usr/share/lormika/data/|
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6multimedia6 qt6-translations-l10n fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6multimedia6 qt6-translations-l10n fonts-dejavu-core wamerican; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
 done
+
+# Debian's own checks: an "E:" or "W:" line is an error or a warning.
+if command -v lintian >/dev/null; then
+  lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.out" 2>&1 || true
+  cat "$scratch/lintian.out"
+  ! grep -qE '^[EW]: ' "$scratch/lintian.out" || fail "lintian finds errors or warnings in the package"
+else
+  echo "lintian is missing (scripts/packages.sh installs it): the package is not checked by it"
+fi
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"

@@ -7,7 +7,7 @@ dir="$1" lormika_kb="$2"
 export LC_ALL=C.UTF-8 MANWIDTH=80
 command -v man >/dev/null || { echo "FAIL: man is missing (scripts/packages.sh installs it)"; exit 1; }
 status=0
-for page in lormika lormcfg lormika-kb; do
+for page in lormika lormika-launch lormcfg lormika-kb; do
   warnings="$(man --warnings -l "$dir/$page.1" 2>&1 >/dev/null)"
   [ -z "$warnings" ] || { echo "FAIL: $page.1 renders with warnings:"; echo "$warnings"; status=1; }
 done

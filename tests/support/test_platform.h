@@ -106,6 +106,11 @@ class TestPlatform final : private TemporaryFolder, public ui::HeadlessPlatform 
   void setCursor(ui::Cursor cursor) override { cursors.push_back(cursor); }
   std::vector<ui::Cursor> cursors;
 
+  // A few English words of the kind a typed phrase may hold, and single
+  // letters, which the system's list holds too; a test may set others.
+  const WordList& englishWords() override { return english; }
+  WordList english{"a\nI'm\nz\nfine\nthanks\nhello\nprivet\nWindows\n"};
+
   ui::Color windowTextColor() override { return windowText; }
   ui::Color windowText = ui::rgb(16, 16, 16);
 

@@ -4,12 +4,12 @@
 
 namespace lormika::test {
 
-std::string waveFile() {
+std::string waveFile(std::size_t sampleCount) {
   std::string bytes;
   auto word = [&](std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
   };
-  const std::string samples(16, '\x80');
+  const std::string samples(sampleCount, '\x80');
   bytes += "RIFF";
   word(static_cast<std::uint32_t>(36 + samples.size()), 4);
   bytes += "WAVEfmt ";

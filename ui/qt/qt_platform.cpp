@@ -154,6 +154,11 @@ void QtPlatform::setCursor(Cursor cursor) {
   flushWindowSystem();
 }
 
+const WordList& QtPlatform::englishWords() {
+  if (!englishWords_) englishWords_ = WordList::read(kSystemEnglishWords);
+  return *englishWords_;
+}
+
 Color QtPlatform::windowTextColor() {
   return toModelColor(QApplication::palette().color(QPalette::WindowText));
 }

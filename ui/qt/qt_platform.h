@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/random.h"
@@ -49,6 +50,9 @@ class QtPlatform final : public FolderPlatform {
   void showError(const std::string& title, const std::string& message) override;
 
   void setCursor(Cursor cursor) override;
+  // The word list of the system's English dictionary package, read on the
+  // first request.
+  const WordList& englishWords() override;
   Color windowTextColor() override;
   Rect workArea() override;
   Rect maximizedBounds(const Form& form) override;
@@ -66,6 +70,7 @@ class QtPlatform final : public FolderPlatform {
   // The output the voice reports to; the voice is made on its first request.
   SpeechOutput* speech_ = nullptr;
   std::unique_ptr<SpeechVoice> voice_;
+  std::optional<WordList> englishWords_;
   std::map<Timer*, std::unique_ptr<QTimer>> timers_;
   // In creation order; the first is the main window, owner of the others.
   std::vector<std::unique_ptr<FormPeer>> forms_;

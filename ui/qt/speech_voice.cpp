@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "ui/qt/speech_daemon.h"
+
 namespace lormika::ui::qt {
 
 namespace {
@@ -108,7 +110,9 @@ class SpeechVoice::Worker : public QObject {
 };
 
 SpeechVoice::SpeechVoice(Reporter reporter)
-    : receiver_(std::make_unique<QObject>()), thread_(std::make_unique<QThread>()) {
+    : receiver_(std::make_unique<QObject>()),
+      thread_(std::make_unique<QThread>()),
+      daemonMayBeOurs_(runningSpeechDaemon() == 0) {
   QObject* receiver = receiver_.get();
   worker_ = new Worker([receiver, reporter = std::move(reporter)](Report report, int serial) {
     // The worker, and so this lambda, may be gone by the time it runs.
@@ -137,6 +141,12 @@ bool SpeechVoice::finish() {
     // The worker and its engine go on the voice's thread as it finishes.
     worker_->deleteLater();
     thread_->quit();
+    if (daemonMayBeOurs_) {
+      // After the engine has let go of it, if it can; ending the daemon also
+      // frees a thread stuck in a call to it.
+      thread_->wait(QDeadlineTimer(kFinishWait));
+      if (const pid_t daemon = runningSpeechDaemon()) endSpeechDaemon(daemon);
+    }
   }
   return thread_->wait(QDeadlineTimer(kFinishWait));
 }

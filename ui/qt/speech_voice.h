@@ -7,7 +7,9 @@
 // through queued reports. Once the engine reports an error nothing more is
 // said. Ending the voice waits a moment at most; a thread still busy then
 // (building the engine, or stuck in the daemon) is left running, and the
-// process must then end without tearing down the libraries under it.
+// process must then end without tearing down the libraries under it. A
+// speech daemon that the engine started ends with the voice
+// (speech_daemon.h).
 
 #include <QObject>
 #include <QString>
@@ -40,9 +42,10 @@ class SpeechVoice {
   void say(int serial, const QString& text);
   void stop();
 
-  // Ends the thread and the engine on it, waiting a moment at most: true
-  // when the thread has ended, false when it is still busy. Nothing is
-  // reported or said afterwards.
+  // Ends the thread and the engine on it, waiting a moment at most, and the
+  // speech daemon when none ran as the voice was made: true when the thread
+  // has ended, false when it is still busy. Nothing is reported or said
+  // afterwards.
   bool finish();
 
  private:
@@ -52,6 +55,9 @@ class SpeechVoice {
   std::unique_ptr<QThread> thread_;
   Worker* worker_;
   bool finishing_ = false;
+  // No speech daemon ran as the voice was made: one running at its end was
+  // started by its engine.
+  bool daemonMayBeOurs_;
 };
 
 }  // namespace lormika::ui::qt
