@@ -175,7 +175,7 @@ void TForm1::N40Click() {
 
 void TForm1::N12Click() {
   // The about box always opens folded in, whatever height it was left at.
-  Form3->setHeight(TForm3::kFoldedInHeight);
+  Form3->setFoldHeight(TForm3::kFoldedInHeight);
   showSecondary(*Form3);
 }
 

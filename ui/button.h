@@ -27,6 +27,9 @@ class Button : public Control {
   void click() { run(onClick); }
   Handler onClick;
 
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
+
  private:
   Kind kind_;
   std::string caption_;
@@ -45,6 +48,9 @@ class CheckBox : public Control {
 
   Handler onClick;
 
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
+
  private:
   std::string caption_;
   bool checked_ = false;
@@ -61,6 +67,9 @@ class RadioButton : public Control {
   void setChecked(bool checked);
 
   Handler onClick;
+
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
 
  private:
   void setCheckedMark(bool checked);

@@ -95,6 +95,7 @@ enum class Change {
   WindowState,
   Picture,
   Range,
+  Accessible,
 };
 
 }  // namespace lormika::ui

@@ -95,6 +95,7 @@ StatusBarPeer::StatusBarPeer(StatusBar& bar, QWidget* parent)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
+    label->setAccessibleDescription(toQString(bar_.panels()[panels_.size()].description));
     panels_.push_back(label);
   }
   attach(row_);
