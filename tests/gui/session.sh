@@ -412,7 +412,9 @@ run_on_own_session_bus() {
 # The accessibility interface of the desktop (AT-SPI) as a screen reader
 # reads it, through the system Python's pyatspi: tests/gui/accessibility.py
 # says what each command prints.
-at_spi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility.py" "$@"; }
+# Started in the background, it is the process whose id $! gives.
+accessibility_script="$(dirname "${BASH_SOURCE[0]}")/accessibility.py"
+at_spi() { /usr/bin/python3 "$accessibility_script" "$@"; }
 
 # Starts the accessibility bus and has the programs started afterwards offer
 # their windows on it, as they do where a screen reader runs. Skips the test
