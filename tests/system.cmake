@@ -42,6 +42,7 @@ if(LORMIKA_WITH_QT)
   # What a screen reader gets, through the accessibility bus; skipped where the bus cannot start.
   add_window_test(accessibility_tree $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
   add_window_test(accessibility_answer $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  add_window_test(keyboard_walk $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
   add_window_test(install ${CMAKE_BINARY_DIR})
   add_window_test(package ${CMAKE_BINARY_DIR})
 endif()

@@ -88,10 +88,13 @@ def problems(app):
 
 
 def focused(app):
+    # The innermost focused control: a text box's viewport says it has the
+    # focus too, as a filler.
     last = None
     for _, accessible in walk(app):
         states = accessible.getState()
-        if states.contains(pyatspi.STATE_FOCUSED) and showing(accessible):
+        if states.contains(pyatspi.STATE_FOCUSED) and showing(accessible) and \
+                accessible.getRoleName() in CONTROL_ROLES:
             last = accessible
     return "" if last is None else f"{last.getRoleName()}|{last.name}"
 

@@ -56,8 +56,12 @@ class FormWindow : public QWidget {
   }
 
   bool focusNextPrevChild(bool next) override {
+    // Qt moves the focus on from a control being disabled too: that move
+    // is no user's, and the program may take the focus back.
+    const QWidget* from = focusWidget();
+    const bool byUser = from == nullptr || from->isEnabled();
     const bool moved = QWidget::focusNextPrevChild(next);
-    if (moved) tabbedTo_ = focusWidget();
+    if (moved) tabbedTo_ = byUser ? focusWidget() : nullptr;
     return moved;
   }
 
