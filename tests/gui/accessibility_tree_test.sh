@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Both programs as a screen reader reads them through the accessibility bus:
-# the chat program's main window is a frame and its three secondary windows
+# the chat program's main window is a frame (the only one: its panels are
+# panels, its status bar a status bar) and its three secondary windows
 # dialogs, each with its title; every control of every window, each opened
 # in turn from the menu, has a Russian name, and none shows out of its
 # window's sight (the default button «<ENTER> (Для кнопки сказать)» does
@@ -28,6 +29,10 @@ at_spi tree lormika >"$tree"
 cp "$tree" "$artifacts/lormika-accessibility.tree"
 has_line() { grep -qxF "$2" "$1" || fail "the tree lacks '$2'"; }
 has_line "$tree" "1 frame|-=ЛОРМИКА=- [v2.45.]||showing"
+# The one frame is the main window: the panels inside it are panels.
+[ "$(grep -c '^[0-9]* frame|' "$tree")" = 1 ] || fail "more than the main window reads as a frame"
+has_line "$tree" "3 panel|Панель ввода||showing"
+has_line "$tree" "3 status bar|Строка состояния|Индикатор|showing"
 has_line "$tree" "1 dialog|Редактор||hidden"
 has_line "$tree" "1 dialog|О программе||hidden"
 has_line "$tree" "1 dialog|Виртуальная клавиатура||hidden"

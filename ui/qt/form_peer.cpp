@@ -1,7 +1,5 @@
 #include "ui/qt/form_peer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -13,6 +11,7 @@
 
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/button_peers.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/edit_peers.h"
@@ -25,19 +24,6 @@
 namespace lormika::ui::qt {
 
 namespace {
-
-// Qt offers a plain top-level widget to assistive technology as a filler;
-// a screen reader must know the main window from a dialog.
-QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* object) {
-  auto* window = dynamic_cast<FormWindow*>(object);
-  return window != nullptr ? new QAccessibleWidget(window, window->role) : nullptr;
-}
-
-void giveWindowsTheirRoles() {
-  // Qt keeps one list of factories for the process.
-  static const bool installed = (QAccessible::installFactory(windowInterface), true);
-  static_cast<void>(installed);
-}
 
 Qt::WindowFlags windowFlags(const Form& form) {
   // No maximise box: the windows keep the size the program gives them.
@@ -69,11 +55,9 @@ bool isInput(const QEvent& event) {
 }  // namespace
 
 FormPeer::FormPeer(Form& form, QWidget* owner)
-    : form_(form),
-      owner_(owner),
-      window_(std::make_unique<FormWindow>(windowFlags(form),
-                                           owner == nullptr ? QAccessible::Window : QAccessible::Dialog)) {
-  giveWindowsTheirRoles();
+    : form_(form), owner_(owner), window_(std::make_unique<FormWindow>(windowFlags(form))) {
+  // A frame for the main window, a dialog for a secondary one.
+  setAccessibleRole(*window_, owner == nullptr ? QAccessible::Window : QAccessible::Dialog);
   window_->setObjectName(toQString(form_.name()));
   window_->setAttribute(Qt::WA_QuitOnClose, false);
   if (!form_.menu().empty()) {

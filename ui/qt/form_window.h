@@ -1,10 +1,8 @@
 #pragma once
 // The top-level widget of a form (form_peer.h builds it): the window
-// system's close, move and key events handed to the peer, the role
-// assistive technology is told, and whether the user has moved the
-// keyboard focus with Tab.
+// system's close, move and key events handed to the peer, and whether the
+// user has moved the keyboard focus with Tab.
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -16,10 +14,7 @@ namespace lormika::ui::qt {
 
 class FormWindow : public QWidget {
  public:
-  FormWindow(Qt::WindowFlags flags, QAccessible::Role role) : QWidget(nullptr, flags), role(role) {}
-
-  // What assistive technology is told the window is.
-  const QAccessible::Role role;
+  explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
 
   // Creates the window-system window without making the widget native:
   // winId() would.
