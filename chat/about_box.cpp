@@ -31,6 +31,7 @@ TForm3::TForm3(ui::Application& application, TForm1& main)
       Memo1(*this, "Memo1", &TabControl2) {
   hasSystemMenu = false;
   hasMinimizeBox = false;
+  closesOnEscape = true;
   setColor(ui::kSilver);
   setClientSize(377, 152);
   centre();
@@ -50,6 +51,13 @@ TForm3::TForm3(ui::Application& application, TForm1& main)
   Memo1.setBounds({3, 4, 370, 140});
   Memo1.setColor(ui::kSilver);
   Memo1.setFont({"Courier New", 8, {}});
+  TabControl1.setAccessibleName("Сведения о программе"_cp1251);
+  Inform.setAccessibleName("Рисунок программы"_cp1251);
+  Button1.setAccessibleDescription("Показать или скрыть историю версий"_cp1251);
+  Button2.setAccessibleDescription("Закрыть окно, Esc"_cp1251);
+  TabControl2.setAccessibleName("Панель истории"_cp1251);
+  Memo1.setAccessibleName("История версий"_cp1251);
+  setFoldHeight(bounds().height);
 
   onCreate = [this] { FormCreate(); };
   Button1.onClick = [this] { Button1Click(); };
@@ -74,7 +82,12 @@ void TForm3::Button1Click() {
   int height = bounds().height + 1;
   if (height == kFoldedInHeight + 1) height = kFoldedOutHeight;
   if (height == kFoldedOutHeight + 1) height = kFoldedInHeight;
+  setFoldHeight(height);
+}
+
+void TForm3::setFoldHeight(int height) {
   setHeight(height);
+  TabControl2.setOutOfSight(height < kFoldedOutHeight);
 }
 
 void TForm3::Button2Click() { Form1.closeSecondary(*this); }

@@ -39,6 +39,11 @@ class TForm3 : public ui::Form {
   void Button1Click();
   // "Закрыть".
   void Button2Click();
+
+  // Gives the window this outer height. The history below the upper panel
+  // is kept out of sight, from the eye and from a screen reader alike,
+  // until the window is folded out far enough to show it whole.
+  void setFoldHeight(int height);
 };
 
 }  // namespace lormika::chat

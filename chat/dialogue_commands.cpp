@@ -203,7 +203,7 @@ bool TForm1::FormKeyDown(const ui::KeyPress& key) {
 
 void TForm1::N12Click() {
   // The about box always opens folded in, whatever height it was left at.
-  Form3->setHeight(TForm3::kFoldedInHeight);
+  Form3->setFoldHeight(TForm3::kFoldedInHeight);
   showSecondary(*Form3);
 }
 

@@ -35,6 +35,7 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
       readingInterval_(kLeastReadingInterval) {
   hasSystemMenu = false;
   hasMinimizeBox = false;
+  closesOnEscape = true;
   setClientSize(305, 185);
   centre();
 
@@ -48,6 +49,11 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
   Button1.setBounds({62, 151, 85, 25});
   Button2.setBounds({158, 151, 85, 25});
   for (ui::Button* button : {&Button1, &Button2}) button->setCursor(ui::Cursor::HandPoint);
+  Edit1.setAccessibleName("Путь файла для внешнего ввода-вывода"_cp1251);
+  SpinEdit1.setAccessibleName("Интервал считывания, секунд"_cp1251);
+  SpinEdit1.setAccessibleDescription("Действует после кнопки «Хорошо»"_cp1251);
+  Button1.setAccessibleDescription("Принять интервал и закрыть окно"_cp1251);
+  Button2.setAccessibleDescription("Закрыть окно, Esc"_cp1251);
 
   // The initial settings, set before the handlers are connected: they are
   // the defaults and leave the mark on.

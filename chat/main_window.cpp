@@ -28,7 +28,10 @@ TForm1::TForm1(ui::Application& application)
       EnRus(*this, "EnRus", &TabControl2, Button::Kind::Flat, "E/R"),
       Speak(*this, "Speak", &TabControl2, Button::Kind::Flat, "Сказать"_cp1251),
       Talk(*this, "Talk", &TabControl2, Button::Kind::Push, "<ENTER> (Для кнопки сказать)"_cp1251),
-      SB1(*this, "SB1", nullptr, {{"", 130}, {"", 322}, {"Режим Cpu\\User"_cp1251, 50}}),
+      SB1(*this, "SB1", nullptr,
+          {{"", 130, "Загрузка базы и подсказка Speed Word"_cp1251},
+           {"", 322, "Что известно программе"_cp1251},
+           {"Режим Cpu\\User"_cp1251, 50, "Режим диалога"_cp1251}}),
       ColorDialog1(*this, "ColorDialog1"),
       ColorDialog2(*this, "ColorDialog2"),
       ColorDialog3(*this, "ColorDialog3"),
@@ -76,10 +79,10 @@ TForm1::TForm1(ui::Application& application)
       Cpu2(*this, "Cpu2", &N10, "&Cpu"),
       Mystring1(*this, "Mystring1", &N10, "&My string"),
       N8(*this, "N8", &N5, "-"),
-      N13(*this, "N13", &N5, "Вернуть первоначальные настройки"_cp1251),
-      N25(*this, "N25", nullptr, "Сервис"_cp1251),
+      N13(*this, "N13", &N5, "Вернуть перво&начальные настройки"_cp1251),
+      N25(*this, "N25", nullptr, "Се&рвис"_cp1251),
       N22(*this, "N22", &N25, "&Вызвать виртуальную клавиатуру"_cp1251),
-      N24(*this, "N24", &N25, "Speed Word"),
+      N24(*this, "N24", &N25, "&Speed Word"),
       N40(*this, "N40", &N25, "&Full Screen"),
       SpeakAloud(*this, "SpeakAloud", &N25, "&Озвучивать ответы"_cp1251),
       LatinLayout(*this, "LatinLayout", &N25, "Понимать фразы в &латинской раскладке"_cp1251),
@@ -111,12 +114,14 @@ TForm1::TForm1(ui::Application& application)
   EnRus.setHint("Раскладка (Альтернатива клавиша: <Ctrl + S>)"_cp1251);
   Speak.setBounds({496, 5, 85, 21});
   Speak.setHint("Кнопка отправки текста (Альтернативная клавиша: <ENTER>)"_cp1251);
+  nameControls();
   for (Button* button : {&Cancel, &EnRus, &Speak}) {
     button->setEnabled(false);
     button->setCursor(ui::Cursor::HandPoint);
   }
   Talk.setBounds({-400, -400, 200, 21});
   Talk.setDefault(true);
+  Talk.setOutOfSight(true);
   SB1.setBounds({0, 342, 587, 19});
   SB1.setHint("Индикатор"_cp1251);
   SB1.setCursor(ui::Cursor::Help);
@@ -132,6 +137,21 @@ TForm1::TForm1(ui::Application& application)
 
   connectHandlers();
   for (ui::SoundPlayer* player : {&MP1, &MP2, &MP3, &MP4, &MP5, &MP6}) player->open();
+}
+
+void TForm1::nameControls() {
+  TabControl1.setAccessibleName("Панель диалога"_cp1251);
+  RE1.setAccessibleName("Диалог"_cp1251);
+  RE1.setAccessibleDescription("Ваши фразы и ответы программы, новые внизу"_cp1251);
+  TabControl2.setAccessibleName("Панель ввода"_cp1251);
+  Input.setAccessibleName("Ваша фраза"_cp1251);
+  Input.setAccessibleDescription("Enter говорит фразу"_cp1251);
+  Cancel.setAccessibleName("Отменить последнюю фразу"_cp1251);
+  Cancel.setAccessibleDescription("Убирает последнюю строку диалога, Ctrl+Z"_cp1251);
+  EnRus.setAccessibleName("Перевести раскладку"_cp1251);
+  EnRus.setAccessibleDescription("Текст, набранный латиницей, становится русским, Ctrl+S"_cp1251);
+  Speak.setAccessibleDescription("Программа отвечает на фразу, Enter"_cp1251);
+  SB1.setAccessibleName("Строка состояния"_cp1251);
 }
 
 void TForm1::connectHandlers() {

@@ -59,8 +59,9 @@ class TForm1 : public ui::Form {
   //   EnRus        "E/R": text typed in the Latin layout turned        input_aids.cpp
   //                Russian
   //   Speak        "Сказать": the reply engine takes the phrase        reply.cpp
-  //   Talk         the default button, out of sight: Enter anywhere    main_window.cpp
-  //                in the window clicks it, and it clicks Speak
+  //   Talk         the default button, kept out of sight: Enter        main_window.cpp
+  //                anywhere in the window clicks it, and it clicks
+  //                Speak
   //   SB1          the status bar: 0 the load and Speed Word's entry,
   //                1 the counts of the knowledge base, 2 the mode
   ui::Panel TabControl1;
@@ -185,7 +186,7 @@ class TForm1 : public ui::Form {
   //          built-in one, which choosing it brings back; every
   //          look command, here and in the editor dialog,
   //          clears it (clearDefaultsMark)
-  //   N25    "Сервис"
+  //   N25    "Се&рвис"
   //     N22  the on-screen keyboard                              input_aids.cpp
   //     N24  Speed Word on and off                               input_aids.cpp
   //     N40  full screen and back                                dialogue_commands.cpp
@@ -398,6 +399,8 @@ class TForm1 : public ui::Form {
   void closeSecondary(ui::Form& window);
 
  private:
+  // The names and descriptions a screen reader says for the controls.
+  void nameControls();
   void connectHandlers();
 };
 

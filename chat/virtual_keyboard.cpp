@@ -13,19 +13,42 @@ namespace {
 
 using ui::Button;
 
+// A sign key: its name, the character it types and the word a screen reader
+// says for it, which may skip or misread a bare sign.
 struct SignKey {
   const char* name;
   char character;
+  std::string_view spoken;
 };
 
 // Row 1, then row 2, in screen order.
-constexpr SignKey kSignRow1[] = {{"SB4", '#'},  {"SB5", '$'},  {"SB6", '%'},  {"SB7", '&'},
-                                 {"Sd8", '*'},  {"SB13", '+'}, {"SB14", '='}, {"SB15", '\\'},
-                                 {"SB16", '|'}, {"SB17", '/'}, {"SB18", '['}, {"SB19", ']'},
-                                 {"SB20", '{'}, {"SB21", '}'}, {"SB64", '~'}, {"SB65", '`'}};
-constexpr SignKey kSignRow2[] = {{"SB28", ','}, {"SB27", '.'}, {"SB2", '!'},  {"SB22", '?'},
-                                 {"SB9", '('},  {"SB10", ')'}, {"SB11", '-'}, {"SB12", ':'},
-                                 {"SB24", '"'}, {"SB25", '<'}, {"SB26", '>'}};
+constexpr SignKey kSignRow1[] = {{"SB4", '#', "решётка"_cp1251},
+                                 {"SB5", '$', "доллар"_cp1251},
+                                 {"SB6", '%', "процент"_cp1251},
+                                 {"SB7", '&', "амперсанд"_cp1251},
+                                 {"Sd8", '*', "звёздочка"_cp1251},
+                                 {"SB13", '+', "плюс"_cp1251},
+                                 {"SB14", '=', "равно"_cp1251},
+                                 {"SB15", '\\', "обратная косая черта"_cp1251},
+                                 {"SB16", '|', "вертикальная черта"_cp1251},
+                                 {"SB17", '/', "косая черта"_cp1251},
+                                 {"SB18", '[', "открывающая квадратная скобка"_cp1251},
+                                 {"SB19", ']', "закрывающая квадратная скобка"_cp1251},
+                                 {"SB20", '{', "открывающая фигурная скобка"_cp1251},
+                                 {"SB21", '}', "закрывающая фигурная скобка"_cp1251},
+                                 {"SB64", '~', "тильда"_cp1251},
+                                 {"SB65", '`', "обратный апостроф"_cp1251}};
+constexpr SignKey kSignRow2[] = {{"SB28", ',', "запятая"_cp1251},
+                                 {"SB27", '.', "точка"_cp1251},
+                                 {"SB2", '!', "восклицательный знак"_cp1251},
+                                 {"SB22", '?', "вопросительный знак"_cp1251},
+                                 {"SB9", '(', "открывающая скобка"_cp1251},
+                                 {"SB10", ')', "закрывающая скобка"_cp1251},
+                                 {"SB11", '-', "дефис"_cp1251},
+                                 {"SB12", ':', "двоеточие"_cp1251},
+                                 {"SB24", '"', "кавычки"_cp1251},
+                                 {"SB25", '<', "меньше"_cp1251},
+                                 {"SB26", '>', "больше"_cp1251}};
 
 // SB29 to SB61, А to П in row 1 and Р to Я in row 2.
 constexpr std::string_view kLettersRow1 = "АБВГДЕЁЖЗИЙКЛМНОП"_cp1251;
@@ -62,6 +85,7 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
       T1(*this, "T1", 1, true) {
   hasSystemMenu = false;
   hasMinimizeBox = false;
+  closesOnEscape = true;
   setColor(ui::kSilver);
   setClientSize(353, 145);
   centre();
@@ -74,12 +98,16 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
   SB66.setBounds({310, 65, 41, 51});
   SB23.setBounds({26, 119, 134, 22});
   SB63.setBounds({161, 119, 123, 22});
+  SB62.setAccessibleName("Стереть последний знак"_cp1251);
+  SB66.setAccessibleName("Сказать фразу"_cp1251);
+  SB63.setAccessibleDescription("Большие или маленькие буквы"_cp1251);
 
   auto addKey = [this](std::string name, ui::GroupBox& group, std::string caption, ui::Rect bounds,
                        char appended, bool isLetter) {
     auto key =
         std::make_unique<Button>(*this, std::move(name), &group, Button::Kind::Flat, std::move(caption));
     key->setBounds(bounds);
+    key->setAccessibleDescription(isLetter ? "буква"_cp1251 : "знак"_cp1251);
     if (isLetter) {
       key->onClick = [this, appended] { append(CapsState == 1 ? appended : lower1251(appended)); };
     } else {
@@ -88,13 +116,17 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
     characterKeys_.push_back(std::move(key));
   };
   int column = 0;
-  for (const SignKey& sign : kSignRow1)
+  for (const SignKey& sign : kSignRow1) {
     addKey(sign.name, GroupBox1, captionOf(sign.character), {25 + 16 * column++, 16, 16, 17}, sign.character,
            false);
+    characterKeys_.back()->setAccessibleName(std::string(sign.spoken));
+  }
   column = 0;
-  for (const SignKey& sign : kSignRow2)
+  for (const SignKey& sign : kSignRow2) {
     addKey(sign.name, GroupBox1, captionOf(sign.character), {65 + 16 * column++, 33, 16, 17}, sign.character,
            false);
+    characterKeys_.back()->setAccessibleName(std::string(sign.spoken));
+  }
   int number = kFirstLetterKey;
   column = 0;
   for (const char capital : kLettersRow1)

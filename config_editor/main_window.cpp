@@ -79,8 +79,8 @@ TForm1::TForm1(ui::Application& application)
       ComboBox4(*this, "ComboBox4", &GroupBox2, {"Font", "Style", "Size"}, "Font"),
       CD(*this, "CD"),
       FD(*this, "FD"),
-      N1(*this, "N1", nullptr, "Система"_cp1251),
-      N2(*this, "N2", &N1, "Выход"_cp1251) {
+      N1(*this, "N1", nullptr, "&Система"_cp1251),
+      N2(*this, "N2", &N1, "В&ыход"_cp1251) {
   hasSystemMenu = true;
   hasMinimizeBox = true;
   setClientSize(593, 154);
@@ -103,6 +103,13 @@ TForm1::TForm1(ui::Application& application)
   SB6.setBounds({8, 80, 113, 22});
   ComboBox3.setBounds({128, 80, 81, kSelectorHeight});
   ComboBox4.setBounds({216, 80, 57, kSelectorHeight});
+
+  Panel1.setAccessibleName("Настройки программы"_cp1251);
+  CheckBox1.setAccessibleDescription("Окно встряхивается в начале диалога"_cp1251);
+  ComboBox1.setAccessibleName("Кнопка для цвета шрифта"_cp1251);
+  ComboBox2.setAccessibleName("Реплики для цвета"_cp1251);
+  ComboBox3.setAccessibleName("Реплики для шрифта"_cp1251);
+  ComboBox4.setAccessibleName("Что менять в шрифте"_cp1251);
 
   ui::Font captionFont;
   captionFont.style.bold = true;

@@ -10,11 +10,13 @@ build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev
                 qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng wamerican)
 # What the tests, benchmarks, sanitizer and fuzz builds, style and package checks need besides; a
 # sound server with recording tools is for the tests that listen to the program, a window
-# manager and a Wayland compositor with Qt's plugin for it for the tests of its windows on a desktop;
-# lintian checks the Debian package as Debian does.
+# manager and a Wayland compositor with Qt's plugin for it for the tests of its windows on a desktop,
+# the accessibility bus and the system Python's module that reads it for the tests of what a screen
+# reader gets; lintian checks the Debian package as Debian does.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
                clang libclang-rt-14-dev clang-tidy clang-format python3 dpkg-dev file appstream desktop-file-utils
-               man-db pulseaudio pulseaudio-utils sox openbox weston qt6-wayland lintian)
+               man-db pulseaudio pulseaudio-utils sox openbox weston qt6-wayland lintian
+               at-spi2-core python3-pyatspi dbus dbus-x11)
 
 install_packages() {
   local wanted=("${build_packages[@]}")

@@ -104,6 +104,18 @@ TEST_F(AboutBoxTest, OtherHeightsGrowByOnePixelPerPress) {
   }
 }
 
+TEST_F(AboutBoxTest, HistoryIsOutOfSightUntilFoldedOut) {
+  startAndSettle();
+  choose(form().N12);
+  EXPECT_TRUE(about().TabControl2.outOfSight());
+  click(about().Button1);
+  EXPECT_FALSE(about().TabControl2.outOfSight());
+  // Closed folded out, it opens folded in again, the history out of sight.
+  click(about().Button2);
+  choose(form().N12);
+  EXPECT_TRUE(about().TabControl2.outOfSight());
+}
+
 TEST_F(AboutBoxTest, UnreadableHistoryLeavesHeightAndTextAsTheyWere) {
   startAndSettle();
   choose(form().N12);

@@ -108,9 +108,9 @@ TEST_F(ConfigEditorTest, WindowHasItsControlsAtTheirPlaces) {
   EXPECT_EQ(editor().bounds().left, (platform.area.width - editor().bounds().width) / 2);
   EXPECT_EQ(editor().bounds().top, (platform.area.height - editor().bounds().height) / 2);
   ASSERT_EQ(editor().menu().size(), 1u);
-  EXPECT_EQ(utf(editor().N1.caption()), "Система");
+  EXPECT_EQ(utf(editor().N1.caption()), "&Система");
   ASSERT_EQ(editor().N1.items().size(), 1u);
-  EXPECT_EQ(utf(editor().N1.items()[0]->caption()), "Выход");
+  EXPECT_EQ(utf(editor().N1.items()[0]->caption()), "В&ыход");
 
   static const struct Placement {
     const char* name;

@@ -106,7 +106,7 @@ TEST_F(QtChatWindowTest, MainWindowShowsItsControlsAndMenu) {
   QStringList entries;
   for (QAction* entry : bar->actions()) entries.push_back(entry->text());
   EXPECT_EQ(entries, (QStringList{QStringLiteral("&Система"), QStringLiteral("&Настройки"),
-                                  QStringLiteral("Сервис"), QStringLiteral("С&правка")}));
+                                  QStringLiteral("Се&рвис"), QStringLiteral("С&правка")}));
   const QWidget* client = input->window()->findChild<QWidget*>(QStringLiteral("client"));
   ASSERT_NE(client, nullptr);
   EXPECT_EQ(client->size(), QSize(587, 361));

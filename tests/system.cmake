@@ -43,6 +43,10 @@ if(LORMIKA_WITH_QT)
   add_window_test(wayland $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   set_tests_properties(window_sound_window window_window_manager window_window_manager_at_scale_2 window_wayland
     PROPERTIES TIMEOUT 120)
+  # What a screen reader gets, through the accessibility bus; skipped where the bus cannot start.
+  add_window_test(accessibility_tree $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
+  add_window_test(accessibility_answer $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  add_window_test(keyboard_walk $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> $<TARGET_FILE:lormcfg> ${shipped} ${artifacts})
   add_window_test(install ${CMAKE_BINARY_DIR})
   add_window_test(package ${CMAKE_BINARY_DIR})
 endif()

@@ -39,7 +39,7 @@ struct Window : ui::Form {
         second(*this, "second", nullptr, "b"),
         fast(*this, "fast", 1, false),
         slow(*this, "slow", 1000, false),
-        bar(*this, "bar", nullptr, {{"", 130}, {"", 322}, {"", 50}}) {}
+        bar(*this, "bar", nullptr, {{"", 130, ""}, {"", 322, ""}, {"", 50, ""}}) {}
   ui::Edit field;
   ui::SpinEdit spin;
   ui::ComboBox choice;

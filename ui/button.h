@@ -30,6 +30,7 @@ class Button : public Control {
  protected:
   // A push button paints its face; a flat one shows what it lies on.
   bool paintsBackground() const override { return kind_ == Kind::Push; }
+  const std::string* shownCaption() const override { return &caption_; }
 
  private:
   Kind kind_;
@@ -49,6 +50,9 @@ class CheckBox : public Control {
 
   Handler onClick;
 
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
+
  private:
   std::string caption_;
   bool checked_ = false;
@@ -65,6 +69,9 @@ class RadioButton : public Control {
   void setChecked(bool checked);
 
   Handler onClick;
+
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
 
  private:
   void setCheckedMark(bool checked);

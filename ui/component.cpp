@@ -2,6 +2,7 @@
 
 #include "ui/contrast.h"
 #include "ui/form.h"
+#include "ui/keys.h"
 
 namespace lormika::ui {
 
@@ -36,6 +37,30 @@ void Control::setHint(std::string hint) {
   if (hint == hint_) return;
   hint_ = std::move(hint);
   notify(Change::Hint);
+}
+
+void Control::setAccessibleName(std::string name) {
+  if (name == accessibleName_) return;
+  accessibleName_ = std::move(name);
+  notify(Change::Accessible);
+}
+
+void Control::setAccessibleDescription(std::string description) {
+  if (description == accessibleDescription_) return;
+  accessibleDescription_ = std::move(description);
+  notify(Change::Accessible);
+}
+
+std::string Control::spokenName() const {
+  if (!accessibleName_.empty()) return accessibleName_;
+  const std::string* caption = shownCaption();
+  return caption != nullptr ? withoutAccessKey(*caption) : std::string();
+}
+
+void Control::setOutOfSight(bool outOfSight) {
+  if (outOfSight == outOfSight_) return;
+  outOfSight_ = outOfSight;
+  notify(Change::Visible);
 }
 
 void Control::setCursor(Cursor cursor) {

@@ -65,6 +65,27 @@ class Control : public Component {
   Cursor cursor() const { return cursor_; }
   void setCursor(Cursor cursor);
 
+  // What assistive technology (a screen reader) says for the control: its
+  // name, and a description where the name alone does not say enough. A
+  // control with a caption is named by its caption unless it has a name
+  // of its own.
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name);
+  const std::string& accessibleDescription() const { return accessibleDescription_; }
+  void setAccessibleDescription(std::string description);
+  // The name said for the control: its own, or else its caption without
+  // the access-key mark; empty when it has neither.
+  std::string spokenName() const;
+
+  // A control kept out of sight still works (Enter clicks a default button
+  // kept so) but is neither drawn nor offered to the keyboard or to
+  // assistive technology.
+  bool outOfSight() const { return outOfSight_; }
+  void setOutOfSight(bool outOfSight);
+  // Visible and not kept out of sight: a user can see it, a screen reader
+  // reach it.
+  bool shownToUser() const { return visible_ && !outOfSight_; }
+
   Color color() const { return color_; }
   void setColor(Color color);
   Color textColor() const { return textColor_; }
@@ -86,13 +107,18 @@ class Control : public Component {
   // True for the kinds that fill their own area with color(): fields,
   // lists, the display, the status bar.
   virtual bool paintsBackground() const { return false; }
+  // The caption the control shows, if it has one.
+  virtual const std::string* shownCaption() const { return nullptr; }
 
  private:
   Control* parent_;
   Rect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool outOfSight_ = false;
   std::string hint_;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
   Cursor cursor_ = Cursor::Default;
   Color color_ = kSilver;
   Color textColor_ = kBlack;

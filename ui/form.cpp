@@ -118,6 +118,13 @@ void Form::close() {
   if (application_.mainForm() == this) application_.terminate();
 }
 
+void Form::closedByUser() {
+  if (onSystemClose)
+    onSystemClose();
+  else
+    close();
+}
+
 bool Form::keyPress(const KeyPress& key) { return keyBeforeControl(key) || keyAfterControl(key); }
 
 bool Form::keyBeforeControl(const KeyPress& key) {
@@ -138,6 +145,10 @@ bool Form::keyBeforeControl(const KeyPress& key) {
 }
 
 bool Form::keyAfterControl(const KeyPress& key) {
+  if (key.virtualKey == kVkEscape && closesOnEscape) {
+    application_.handleEvent([this] { closedByUser(); });
+    return true;
+  }
   if (key.virtualKey != kVkReturn) return false;
   Button* button = defaultButton(components_);
   if (button == nullptr) return false;

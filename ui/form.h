@@ -68,6 +68,9 @@ class Form {
 
   bool hasSystemMenu = true;
   bool hasMinimizeBox = true;
+  // Esc closes the window as its close box does: a secondary window that
+  // the keyboard alone can leave.
+  bool closesOnEscape = false;
 
   Color color() const { return color_; }
   void setColor(Color color);
@@ -83,6 +86,9 @@ class Form {
 
   // Closes the window; closing the main window ends the program.
   void close();
+  // The user closed the window other than by the program's own commands:
+  // onSystemClose runs, or without one the window closes.
+  void closedByUser();
 
   // A key pressed while the window is active passes three steps; the first
   // that takes it ends its way (true when one did):
@@ -92,7 +98,8 @@ class Form {
   //    enabled menu item whose shortcut it is runs;
   //  - the focused control's own handling, which only a window system has;
   //  - keyAfterControl: Enter belongs to the default button and clicks it
-  //    while the button is enabled and visible.
+  //    while the button is enabled and visible; Esc closes a window that
+  //    closesOnEscape as its close box does.
   // keyPress takes the key through both steps of the toolkit: a window
   // whose controls take no keys themselves, as on the headless platforms.
   bool keyPress(const KeyPress& key);

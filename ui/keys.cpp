@@ -11,4 +11,13 @@ Shortcut shortcutOf(const KeyPress& key) {
   return Shortcut::None;
 }
 
+std::string withoutAccessKey(std::string_view caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    text += caption[i];
+  }
+  return text;
+}
+
 }  // namespace lormika::ui

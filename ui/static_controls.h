@@ -19,6 +19,9 @@ class GroupBox : public Control {
   GroupBox(Form& owner, std::string name, Control* parent, std::string caption);
   const std::string& caption() const { return caption_; }
 
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
+
  private:
   std::string caption_;
 };
@@ -30,6 +33,9 @@ class Label : public Control {
   void setCaption(std::string caption);
   bool centred = false;
   bool wordWrap = false;
+
+ protected:
+  const std::string* shownCaption() const override { return &caption_; }
 
  private:
   std::string caption_;

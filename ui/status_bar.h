@@ -13,6 +13,9 @@ class StatusBar : public Control {
   struct Panel {
     std::string text;
     int width = 0;
+    // What the panel shows, for assistive technology, which reads its text
+    // as its name.
+    std::string description;
   };
 
   StatusBar(Form& owner, std::string name, Control* parent, std::vector<Panel> panels);

@@ -96,6 +96,7 @@ enum class Change {
   WindowState,
   Picture,
   Range,
+  Accessible,
 };
 
 }  // namespace lormika::ui

@@ -396,3 +396,42 @@ sound_figures() {
     $1 == "Length" { seconds = $3 } $1 == "RMS" && $2 == "amplitude:" { rms = $3 }
     END { print rms + 0, seconds + 0 }'
 }
+
+# Runs the test again on a session bus of its own, which ends with it: the
+# accessibility bus registers there. Call it right after sourcing this file,
+# with the script and its arguments. Skips the test where there is no
+# dbus-run-session.
+run_on_own_session_bus() {
+  [ -z "${LORMIKA_OWN_SESSION_BUS:-}" ] || return 0
+  require_tools dbus-run-session dbus-send
+  trap - EXIT
+  rm -rf "$scratch"
+  LORMIKA_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$@"
+}
+
+# The accessibility interface of the desktop (AT-SPI) as a screen reader
+# reads it, through the system Python's pyatspi: tests/gui/accessibility.py
+# says what each command prints.
+# Started in the background, it is the process whose id $! gives.
+accessibility_script="$(dirname "${BASH_SOURCE[0]}")/accessibility.py"
+at_spi() { /usr/bin/python3 "$accessibility_script" "$@"; }
+
+# Starts the accessibility bus and has the programs started afterwards offer
+# their windows on it, as they do where a screen reader runs. Skips the test
+# where the bus or pyatspi is missing, or the bus does not start.
+# REQUIRES: start_display, run_on_own_session_bus.
+start_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || skip "no $launcher on this machine (at-spi2-core; scripts/packages.sh installs it)"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    skip "the system Python has no pyatspi (python3-pyatspi; scripts/packages.sh installs it)"
+  "$launcher" --launch-immediately >"$scratch/accessibility-bus.out" 2>&1 &
+  pids+=($!)
+  local deadline=$((SECONDS + 10))
+  until dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || skip "the accessibility bus did not start: $(tail -n 3 "$scratch/accessibility-bus.out")"
+    sleep 0.1
+  done
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}

@@ -17,7 +17,8 @@ QAbstractButton* makeButton(Button::Kind kind, QWidget* parent) {
   auto* flat = new QToolButton(parent);
   flat->setAutoRaise(true);
   flat->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  flat->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it, a click leaves the focus where it was.
+  flat->setFocusPolicy(Qt::TabFocus);
   return flat;
 }
 
@@ -96,8 +97,9 @@ RadioButtonPeer::RadioButtonPeer(RadioButton& radio, QWidget* parent)
     : ControlPeer(radio, {std::nullopt, QPalette::WindowText}),
       radio_(radio),
       widget_(new QRadioButton(parent)) {
-  // The model unchecks the other buttons of the group.
-  widget_->setAutoExclusive(false);
+  // Exclusive as the model's group is, so that assistive technology calls
+  // it a radio button and the arrow keys move within the group; the model
+  // still decides every mark.
   widget_->setStyle(markSpacingStyle());
   attach(widget_);
   applyCaption(*widget_, radio_.caption());
@@ -116,7 +118,12 @@ void RadioButtonPeer::changed(Change what) {
 }
 
 void RadioButtonPeer::applyChecked() {
-  if (widget_->isChecked() != radio_.checked()) widget_->setChecked(radio_.checked());
+  if (widget_->isChecked() == radio_.checked()) return;
+  // Qt keeps the one checked button of an exclusive group checked; the
+  // model may leave none.
+  widget_->setAutoExclusive(radio_.checked());
+  widget_->setChecked(radio_.checked());
+  widget_->setAutoExclusive(true);
 }
 
 }  // namespace lormika::ui::qt

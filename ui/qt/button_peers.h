@@ -14,7 +14,8 @@
 namespace lormika::ui::qt {
 
 // A push button, or for the flat kind a tool button that shows its frame
-// only under the mouse and takes no focus.
+// only under the mouse and takes the focus from Tab alone, never from a
+// click.
 class ButtonPeer : public ControlPeer {
  public:
   ButtonPeer(Button& button, QWidget* parent);

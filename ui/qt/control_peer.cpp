@@ -17,6 +17,7 @@ void ControlPeer::attach(QWidget* widget) {
   applyVisible();
   applyEnabled();
   applyHint();
+  applyAccessible();
   applyCursor();
   applyColor(roles_.background, control_.color(), true);
   applyColor(roles_.text, control_.shownTextColor(), false);
@@ -36,6 +37,9 @@ void ControlPeer::changed(Change what) {
       break;
     case Change::Hint:
       applyHint();
+      break;
+    case Change::Accessible:
+      applyAccessible();
       break;
     case Change::Cursor:
       applyCursor();
@@ -60,7 +64,10 @@ void ControlPeer::applyGeometry() {
 }
 
 void ControlPeer::applyVisible() {
-  if (control_.visible() == widget_->isHidden()) widget_->setVisible(control_.visible());
+  // A control kept out of sight has no widget to show: the model alone
+  // acts for it (Enter and the default button).
+  const bool shown = control_.shownToUser();
+  if (shown == widget_->isHidden()) widget_->setVisible(shown);
 }
 
 void ControlPeer::applyEnabled() {
@@ -71,6 +78,14 @@ void ControlPeer::applyEnabled() {
 void ControlPeer::applyHint() {
   const QString hint = toQString(control_.hint());
   if (widget_->toolTip() != hint) widget_->setToolTip(hint);
+}
+
+void ControlPeer::applyAccessible() {
+  // An empty name leaves Qt to name the widget by its own text.
+  const QString name = toQString(control_.accessibleName());
+  if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+  const QString description = toQString(control_.accessibleDescription());
+  if (widget_->accessibleDescription() != description) widget_->setAccessibleDescription(description);
 }
 
 void ControlPeer::applyCursor() {

@@ -1,6 +1,7 @@
 #pragma once
 // The part every control's peer shares: the widget's place in its parent,
-// visible and enabled states, tooltip, mouse pointer, colours and font. Each
+// visible and enabled states, tooltip, the name and description assistive
+// technology reads, mouse pointer, colours and font. Each
 // is written to the widget only when it differs from what the widget has, so
 // a handler that sets the same state on every timer tick costs nothing here.
 // A peer is a QObject so that its connections end with it: peers die before
@@ -46,6 +47,7 @@ class ControlPeer : public QObject, public Peer {
   void applyVisible();
   void applyEnabled();
   void applyHint();
+  void applyAccessible();
   void applyCursor();
   void applyColor(std::optional<QPalette::ColorRole> role, Color color, bool allGroups);
   void applyFont();

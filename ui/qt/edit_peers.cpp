@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/qt/conversions.h"
+#include "ui/qt/form_window.h"
 
 namespace lormika::ui::qt {
 
@@ -69,7 +70,13 @@ void EditPeer::applyText() {
 }
 
 void EditPeer::applyFocus() {
-  if (!line_->hasFocus() && line_->window()->isActiveWindow()) line_->setFocus(Qt::OtherFocusReason);
+  if (line_->hasFocus() || !line_->window()->isActiveWindow()) return;
+  // A user who tabbed to another control keeps the focus there: the
+  // keyboard alone must reach every control of a window that asks for the
+  // focus on every tick.
+  const auto* window = dynamic_cast<const FormWindow*>(line_->window());
+  if (window != nullptr && window->focusMovedByKeyboard()) return;
+  line_->setFocus(Qt::OtherFocusReason);
 }
 
 // A spin box whose text is the model's, which need not be a number: the
@@ -146,6 +153,7 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& combo, QWidget* parent)
   for (const std::string& item : combo_.items()) box_->addItem(toQString(item));
   attach(box_);
   applyText();
+  applyAccessible();
   connect(box_, &QComboBox::editTextChanged, this, [this](const QString& text) {
     handle([&] {
       if (combo_.userEdit(text.toStdString()) == UserEdit::Refused) applyText();
@@ -154,10 +162,21 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& combo, QWidget* parent)
 }
 
 void ComboBoxPeer::changed(Change what) {
-  if (what == Change::Text)
+  if (what == Change::Text) {
     applyText();
-  else
-    ControlPeer::changed(what);
+    return;
+  }
+  ControlPeer::changed(what);
+  if (what == Change::Accessible) applyAccessible();
+}
+
+void ComboBoxPeer::applyAccessible() {
+  // Qt on Linux names a combo box by its text and leaves its label to a
+  // labelling widget, which these windows lack: the name goes to the text
+  // field inside, and to the box as its description.
+  const QString name = toQString(combo_.accessibleName());
+  box_->lineEdit()->setAccessibleName(name);
+  if (combo_.accessibleDescription().empty()) box_->setAccessibleDescription(name);
 }
 
 void ComboBoxPeer::applyText() {

@@ -49,6 +49,7 @@ class ComboBoxPeer : public ControlPeer {
 
  private:
   void applyText();
+  void applyAccessible();
 
   ComboBox& combo_;
   QComboBox* box_;

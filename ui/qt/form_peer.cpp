@@ -7,54 +7,21 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <map>
 
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/button_peers.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/edit_peers.h"
+#include "ui/qt/form_window.h"
 #include "ui/qt/rich_display_peer.h"
 #include "ui/qt/static_peers.h"
 #include "ui/qt/virtual_keys.h"
 #include "ui/qt/window_placement.h"
 
 namespace lormika::ui::qt {
-
-class FormWindow : public QWidget {
- public:
-  explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
-
-  // Creates the window-system window without making the widget native:
-  // winId() would.
-  using QWidget::create;
-
-  std::function<void()> onClose;
-  // A key the focused control left; true when the form took it.
-  std::function<bool(const QKeyEvent&)> onKeyLeft;
-  std::function<void()> onMove;
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    // The model decides whether the window goes: it hides it itself.
-    event->ignore();
-    if (onClose) onClose();
-  }
-
-  void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
-    if (onMove) onMove();
-  }
-
-  void keyPressEvent(QKeyEvent* event) override {
-    if (onKeyLeft && onKeyLeft(*event)) {
-      event->accept();
-      return;
-    }
-    QWidget::keyPressEvent(event);
-  }
-};
 
 namespace {
 
@@ -88,7 +55,9 @@ bool isInput(const QEvent& event) {
 }  // namespace
 
 FormPeer::FormPeer(Form& form, QWidget* owner)
-    : form_(form), window_(std::make_unique<FormWindow>(windowFlags(form))) {
+    : form_(form), owner_(owner), window_(std::make_unique<FormWindow>(windowFlags(form))) {
+  // A frame for the main window, a dialog for a secondary one.
+  setAccessibleRole(*window_, owner == nullptr ? QAccessible::Window : QAccessible::Dialog);
   window_->setObjectName(toQString(form_.name()));
   window_->setAttribute(Qt::WA_QuitOnClose, false);
   if (!form_.menu().empty()) {
@@ -297,7 +266,11 @@ void FormPeer::applyWindowState() {
 void FormPeer::applyVisible() {
   if (form_.visible() == window_->isVisible()) return;
   if (!form_.visible()) {
+    const bool hadKeyboard = window_->isActiveWindow();
     window_->hide();
+    // The keyboard goes back to the window the secondary one was opened
+    // from: without a window manager nothing else gives it back.
+    if (hadKeyboard && owner_ != nullptr && !compositorPlacesWindows()) owner_->activateWindow();
     return;
   }
   if (form_.windowState() == WindowState::Maximized)
@@ -318,12 +291,7 @@ void FormPeer::applyColor() {
 void FormPeer::systemClose() {
   // A disabled window takes no input, its close box included.
   if (!form_.enabled()) return;
-  form_.application().handleEvent([this] {
-    if (form_.onSystemClose)
-      form_.onSystemClose();
-    else
-      form_.close();
-  });
+  form_.application().handleEvent([this] { form_.closedByUser(); });
 }
 
 void FormPeer::applyEnabled() {

@@ -2,9 +2,11 @@
 // A form's window and every peer of its components. The window is a fixed-
 // size top-level widget: the menu bar on top, the client area below it in
 // the model's client size, its frame centred where the model's outer bounds
-// are. Where the window system moves it (the user drags it with a window
-// manager), the model's bounds follow. A secondary window is modal for the
-// main window. Input reaches the model as a test would make it:
+// are. Assistive technology sees the main window as a frame and a secondary
+// one as a dialog, each named by its caption. Where the window system moves
+// it (the user drags it with a window manager), the model's bounds follow.
+// A secondary window is modal for the main window. Input reaches the model
+// as a test would make it:
 //  - a key press at the window goes to the form's key steps: the hook and
 //    the shortcuts before the focused control sees it, the default button
 //    after the control left it (Form::keyBeforeControl, keyAfterControl);
@@ -76,6 +78,7 @@ class FormPeer : public QObject, public Peer {
   void systemClose();
 
   Form& form_;
+  QWidget* owner_;
   std::unique_ptr<FormWindow> window_;
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;

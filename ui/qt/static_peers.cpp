@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/conversions.h"
 
 namespace lormika::ui::qt {
@@ -9,6 +10,7 @@ namespace lormika::ui::qt {
 PanelPeer::PanelPeer(Panel& panel, QWidget* parent) : ControlPeer(panel) {
   auto* frame = new QFrame(parent);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setAccessibleRole(*frame, QAccessible::Pane);
   attach(frame);
 }
 
@@ -89,12 +91,14 @@ StatusBarPeer::StatusBarPeer(StatusBar& bar, QWidget* parent)
   // The bar paints its own background: on the window's colour its text
   // could be lost, black on black.
   row_->setAutoFillBackground(true);
+  setAccessibleRole(*row_, QAccessible::StatusBar);
   while (panels_.size() < bar_.panels().size()) {
     auto* label = new QLabel(row_);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
+    label->setAccessibleDescription(toQString(bar_.panels()[panels_.size()].description));
     panels_.push_back(label);
   }
   attach(row_);
