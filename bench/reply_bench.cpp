@@ -160,7 +160,7 @@ class Program {
     lormika::chat::TForm1& main = form();
     main.RE1.clear();
     main.Log.clear();
-    main.BranchDepth = 0;
+    main.dialogue.BranchDepth = 0;
     main.Input.setText(phrase);
     application_->handleEvent([&main] { main.Speak.click(); });
   }
@@ -239,7 +239,8 @@ void BM_AnswerKnownKey(benchmark::State& state) {
   const std::string phrase = knownPhrase(p);
   bench::Runs runs;
   for (auto _ : state) runs.time([&] { p.answer(phrase); });
-  if (p.failed() || p.form().BranchLine != kKnownRecord) state.SkipWithError("the known key did not answer");
+  if (p.failed() || p.form().dialogue.BranchLine != kKnownRecord)
+    state.SkipWithError("the known key did not answer");
   state.SetLabel(formName(state.range(0) == 1));
   state.counters["read_ms"] = readMs;
   state.counters["fastest_ms"] = runs.fastest().wallMs;
@@ -259,7 +260,7 @@ void BM_AnswerAndLearnStatement(benchmark::State& state) {
     state.PauseTiming();
     p.restoreFiles();
     // The previous answer is a key of the file: learning adds to its line.
-    p.form().PreviousReply = previous;
+    p.form().dialogue.PreviousReply = previous;
     const std::string phrase = statement(n++);
     state.ResumeTiming();
     runs.time([&] { p.answer(phrase); });

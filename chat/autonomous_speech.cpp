@@ -84,21 +84,21 @@ void TForm1::T2Timer() {
   // per idle pause, not on every tick.
   IdleTicks = 0;
   RE2.load(folder(), files::kIdlePhrases);
-  ReplyText = RE2.line(platform().random().below(RE2.count()));
+  dialogue.ReplyText = RE2.line(platform().random().below(RE2.count()));
   RE1.setCurrentColor(idlePhraseColor(*this));
-  RE1.append(ReplyText);
-  Log.append(texts::cpuPrefix() + ReplyText);
+  RE1.append(dialogue.ReplyText);
+  Log.append(texts::cpuPrefix() + dialogue.ReplyText);
   MP5.play();
-  sayAloud(ReplyText);
+  sayAloud(dialogue.ReplyText);
 }
 
 void TForm1::T10Timer() {
   if (platform().random().range(1, 3) == 1) {
     RE2.load(folder(), files::kGreetings);
     application().setCursor(ui::Cursor::Busy);
-    ReplyText = RE2.line(platform().random().below(RE2.count()));
+    dialogue.ReplyText = RE2.line(platform().random().below(RE2.count()));
     application().setCursor(ui::Cursor::Default);
-    utter(ReplyText);
+    utter(dialogue.ReplyText);
   }
   T10.setEnabled(false);
 }

@@ -27,22 +27,56 @@ std::optional<LineKey> branchKey(std::string_view line, std::size_t depth) {
   return keyFrom(line, depth, depth);
 }
 
-std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random) {
-  const int answers = static_cast<int>(std::count(line.begin(), line.end(), ';'));
-  const int choice = 1 + random.below(answers);
+std::vector<std::string_view> answersOf(std::string_view line, const LineKey& key) {
+  const auto semicolons = static_cast<std::size_t>(std::count(line.begin(), line.end(), ';'));
+  std::vector<std::string_view> answers;
   std::size_t start = key.caret + 1;
-  if (choice > 1) {
-    // choice <= answers, so each of these ";" exists.
-    std::size_t afterSeparator = 0;
-    for (int i = 1; i < choice; ++i) afterSeparator = line.find(';', afterSeparator) + 1;
-    start = afterSeparator;
+  // Just after the ";" that the next answer follows: counted over the whole
+  // line, which on a malformed line holds one before the key's "^" too.
+  std::size_t separator = 0;
+  for (std::size_t choice = 1;; ++choice) {
+    std::size_t end = line.find(';', start);
+    if (end == std::string_view::npos) {
+      end = line.size();
+      if (end > start && line[end - 1] == '@') --end;
+    }
+    answers.push_back(line.substr(start, end - start));
+    if (choice >= semicolons) return answers;
+    separator = line.find(';', separator) + 1;
+    start = separator;
   }
-  std::size_t end = line.find(';', start);
-  if (end == std::string_view::npos) {
-    end = line.size();
-    if (end > start && line[end - 1] == '@') --end;
+}
+
+std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random) {
+  const int semicolons = static_cast<int>(std::count(line.begin(), line.end(), ';'));
+  return answersOf(line, key)[static_cast<std::size_t>(random.below(semicolons))];
+}
+
+std::string_view textAfterTheAnswers(std::string_view line, const LineKey& key) {
+  const std::size_t last = line.rfind(';');
+  if (last == std::string_view::npos || last < key.caret) return {};
+  return line.substr(last + 1);
+}
+
+bool asksTheUser(std::string_view answer) {
+  const std::size_t last = answer.find_last_not_of(' ');
+  return last != std::string_view::npos && answer[last] == '?';
+}
+
+std::vector<bool> linesWithFollowUps(const std::vector<std::string_view>& lines) {
+  std::vector<bool> present(lines.size(), false);
+  // The depths of the lines after the current one, up to the end of its block.
+  std::vector<bool> depthsBelow;
+  for (std::size_t index = lines.size(); index-- > 1;) {
+    const std::string_view line = lines[index];
+    const std::size_t depth = branchDepth(line);
+    present[index] = depth + 1 < depthsBelow.size() && depthsBelow[depth + 1];
+    if (depth == 0) depthsBelow.clear();
+    if (depth == 0 || line.empty()) continue;
+    if (depthsBelow.size() <= depth) depthsBelow.resize(depth + 1, false);
+    depthsBelow[depth] = true;
   }
-  return line.substr(start, end - start);
+  return present;
 }
 
 bool hasReservedCharacter(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/random.h"
 
@@ -33,13 +34,31 @@ std::size_t branchDepth(std::string_view line);
 // underscores up to the first "^". Nothing for a line without such a "^".
 std::optional<LineKey> branchKey(std::string_view line, std::size_t depth);
 
-// One answer of a matched line, chosen by one draw: with n the number of
-// ";" in the whole line, choice c = 1 + random below n; answer 1 starts just
+// The answers a matched line can give, in the order of their choice
+// numbers: with n the number of ";" in the whole line, answer 1 starts just
 // after the key's "^", answer c after the (c-1)-th ";" of the line, and each
-// runs up to the next ";". With no ";" after its start, an answer is the
+// runs up to the next ";". With no ";" after the key, the one answer is the
 // rest of the line without a final "@". Text after the last ";" is never
-// chosen otherwise.
+// said otherwise.
+std::vector<std::string_view> answersOf(std::string_view line, const LineKey& key);
+
+// One answer of a matched line, chosen by one draw: answer 1 + random below
+// n of answersOf.
 std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random);
+
+// The text after the last ";" of a line whose answers end with one: said
+// never, it is a fault unless it is the farewell mark. Empty for a line
+// with no ";" after its key, whose rest is its one answer.
+std::string_view textAfterTheAnswers(std::string_view line, const LineKey& key);
+
+// True for an answer that asks the user something: its last character
+// other than a space is "?", and the user's reply is awaited.
+bool asksTheUser(std::string_view answer);
+
+// For each line of a knowledge base, whether a line one level deeper
+// follows it in its branch block: the lines that the reply to its answer is
+// tried against first. Line 0, the header, has none.
+std::vector<bool> linesWithFollowUps(const std::vector<std::string_view>& lines);
 
 // True when the last character is the farewell mark "@".
 inline bool hasFarewellMark(std::string_view line) { return !line.empty() && line.back() == '@'; }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/line_buffer.h"
+#include "chat/reply_engine.h"
 #include "config/config_list.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -235,18 +236,15 @@ class TForm1 : public ui::Form {
   ui::MenuItem N12;
 
   // State shared by the handlers.
-  std::string CurrentPhrase;  // the phrase being answered, normalised
-  std::string ReplyText;      // what the program says next
-  std::string PreviousReply;  // its last answer, which learning may extend
-  int BranchDepth = 0;        // the branch level the next phrase is tried at; 0: none
-  int BranchLine = 0;         // the knowledge-base line answered last
-  int IdleTicks = 0;          // seconds of silence, counted by T2
-  int RemarkDelay = 0;        // milliseconds T9 has waited
-  int CloseTicks = 0;         // ticks of the closing animation
+  // The reply engine's: the phrase, the answer, the previous answer and
+  // the branch (reply_engine.h).
+  DialogueState dialogue;
+  int IdleTicks = 0;    // seconds of silence, counted by T2
+  int RemarkDelay = 0;  // milliseconds T9 has waited
+  int CloseTicks = 0;   // ticks of the closing animation
   // The window's place and size when the running closing animation began;
   // nothing while none runs.
   std::optional<ui::Rect> boundsBeforeClosing;
-  bool FilterHit = false;  // the phrase holds a word of Filter_nr: it is not learned
   // The delayed remarks, read from Base\AI.dat when delivery arms a remark:
   // T9 draws its line from them, whatever RE2 holds by the time it fires.
   LineBuffer remarks;

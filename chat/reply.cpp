@@ -1,6 +1,6 @@
-// The reply engine: SpeakClick takes one phrase, classifies it, chooses an
-// answer from the file its class names, learns from an unmatched phrase and
-// delivers the answer; T9Timer adds the delayed remark.
+// The reply engine in the window: SpeakClick takes one phrase, reads the
+// files that the engine's decisions (reply_engine.h) name, learns from an
+// unmatched phrase and delivers the answer; T9Timer adds the delayed remark.
 //
 // Random draws of one answer, in order: the line of the repetition, insult
 // or long-phrase file; otherwise the length draw, then the answer of the
@@ -8,32 +8,22 @@
 // delivery. T9Timer draws the remark's line.
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <utility>
-#include <vector>
 
-#include "base/accelerator.h"
-#include "base/cp1251.h"
-#include "base/cp1251_literal.h"
 #include "base/failure.h"
 #include "chat/appended_file.h"
-#include "chat/key_filter.h"
-#include "chat/knowledge_line.h"
 #include "chat/learning_save.h"
 #include "chat/main_window.h"
 #include "chat/phrase_guard.h"
 #include "chat/phrase_matching.h"
 #include "chat/program_files.h"
+#include "chat/reply_engine.h"
 #include "chat/report_once.h"
 #include "chat/texts.h"
 
 namespace lormika::chat {
 
 namespace {
-
-// A phrase longer than this may get an answer about its length instead.
-constexpr std::size_t kLongPhraseLength = 110;
 
 // The user's phrase that the log holds last, without its prefix; empty when
 // the dialogue has none. A repetition is judged against it, not against the
@@ -53,122 +43,6 @@ std::string randomLine(TForm1& form, std::string_view file) {
   return std::string(form.RE2.line(form.platform().random().below(form.RE2.count())));
 }
 
-// The phrase as a follow-up to line BranchLine, which was answered at depth
-// BranchDepth - 1: the following lines of its branch block with exactly
-// BranchDepth underscores are tried in order. False, with BranchDepth 0 and
-// RE2 holding Base\Words.Dat, once the block or the file ends.
-bool answerFromBranch(TForm1& form, const UpperPhrase& phrase) {
-  ++form.BranchLine;
-  loadWorking(form, files::kKnowledgeBase);
-  // The file is read once: nothing changes it while the scan goes on.
-  const LineBuffer& words = form.RE2;
-  for (;; ++form.BranchLine) {
-    const std::string_view line = words.line(form.BranchLine);
-    if (form.BranchLine >= words.count() || line.empty() || line.front() != '_') {
-      form.BranchDepth = 0;
-      return false;
-    }
-    const std::size_t depth = branchDepth(line);
-    if (depth != static_cast<std::size_t>(form.BranchDepth)) continue;
-    const auto key = branchKey(line, depth);
-    if (!key || !key->hasAnswers || !occurs(phrase, key->text)) continue;
-    form.ReplyText = std::string(chooseAnswer(line, *key, form.platform().random()));
-    ++form.BranchDepth;
-    return true;
-  }
-}
-
-// The first line of [begin, end) whose whole key occurs, and the first
-// before it whose key occurs word by word; 0 for none. A key without
-// answers never counts. Most keys are ruled out by their first two
-// characters, before even their "^" is looked for: sixty-four lines at a
-// time, first the first test of each, then the rest for those that passed.
-struct MainPassLines {
-  std::size_t whole = 0;
-  std::size_t byWords = 0;
-};
-
-MainPassLines mainPassLinesIn(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end,
-                              const UpperPhrase& phrase, const KeyFilter& filter) {
-  MainPassLines found;
-  for (std::size_t block = begin; block < end; block += 64) {
-    const std::size_t n = std::min<std::size_t>(64, end - block);
-    std::uint64_t passed = 0;
-    for (std::size_t j = 0; j < n; ++j)
-      passed |= static_cast<std::uint64_t>(filter.mayBeginLine(lines[block + j])) << j;
-    for (; passed != 0; passed &= passed - 1) {
-      const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(passed));
-      const auto key = mainKey(lines[i]);
-      if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
-      if (occurs(phrase, key->text)) {
-        found.whole = i;
-        return found;
-      }
-      if (found.byWords == 0 && wordsOccurInOrder(phrase, key->text)) found.byWords = i;
-    }
-  }
-  return found;
-}
-
-// Below this many lines a scan costs less than handing parts of it to
-// other threads.
-constexpr std::size_t kLeastLinesPerPart = 20'000;
-
-// The line that the main passes choose among lines 1 .. count-1, 0 for
-// none: the first whose whole key occurs, or else the first whose key
-// occurs word by word. Both passes are one scan, in parts on several
-// processors for a large knowledge base: the earliest part that found a
-// whole key has the line, or else the earliest that found one word by word.
-int mainPassesLine(const LineBuffer& words, const UpperPhrase& phrase, const Accelerator& accelerator) {
-  const KeyFilter filter(phrase);
-  const std::vector<std::string_view>& lines = words.lines();
-  const std::size_t scanned = lines.empty() ? 0 : lines.size() - 1;
-  const std::size_t shares = scanned / kLeastLinesPerPart;
-  const std::size_t parts = shares < 2 ? 1 : std::min(shares, accelerator.parts());
-  std::vector<MainPassLines> found(parts);
-  accelerator.runInParts(parts, [&](std::size_t k) {
-    found[k] = mainPassLinesIn(lines, 1 + scanned * k / parts, 1 + scanned * (k + 1) / parts, phrase, filter);
-  });
-  for (const MainPassLines& part : found) {
-    if (part.whole != 0) return static_cast<int>(part.whole);
-  }
-  for (const MainPassLines& part : found) {
-    if (part.byWords != 0) return static_cast<int>(part.byWords);
-  }
-  return 0;
-}
-
-// The main passes over RE2, which holds Base\Words.Dat.
-bool answerFromMainPasses(TForm1& form, const UpperPhrase& phrase) {
-  const LineBuffer& words = form.RE2;
-  const int index = mainPassesLine(words, phrase, form.platform().accelerator());
-  if (index == 0) return false;
-  const std::string_view line = words.line(index);
-  form.ReplyText = std::string(chooseAnswer(line, *mainKey(line), form.platform().random()));
-  ++form.BranchDepth;
-  form.BranchLine = index;
-  if (hasFarewellMark(line))
-    form.startClosingAnimation();
-  else
-    form.stopClosingAnimation();
-  return true;
-}
-
-// True when the key of the line, the text before its first "^" after the
-// first character, is `key`: the line holds `key` and then a "^", and `key`
-// holds no "^" that would end the line's key sooner.
-bool hasKey(std::string_view line, std::string_view key) {
-  return !key.empty() && line.size() > key.size() && line[key.size()] == '^' && line.starts_with(key) &&
-         key.find('^', 1) == std::string_view::npos;
-}
-
-// Written as line 0 when learning finds a knowledge base without one: line
-// 0 is never matched, so a learned key there would be lost.
-const std::string& knowledgeBaseHeader() {
-  static const std::string text = "Лормика: база знаний. Первая строка служебная и не звучит."_cp1251;
-  return text;
-}
-
 // Learning from CurrentPhrase, which matched nothing. `words` holds
 // Base\Words.Dat as this answer read it: the file has not changed since
 // (learning writes only an answer file before it), so it is not read a
@@ -184,91 +58,80 @@ const std::string& knowledgeBaseHeader() {
 // answer stays the first with its key, the one the main passes choose.
 void learn(TForm1& form, LineBuffer& words) {
   const WorkingFolder& folder = form.folder();
-  const std::string& phrase = form.CurrentPhrase;
-  const std::string& previous = form.PreviousReply;
+  const DialogueState& state = form.dialogue;
 
   const auto& answers = form.RE2.lines();
-  const bool alreadyAnAnswer =
-      answers.size() > 1 && std::find(answers.begin() + 1, answers.end(), phrase) != answers.end();
+  const bool alreadyAnAnswer = answers.size() > 1 && std::find(answers.begin() + 1, answers.end(),
+                                                               state.CurrentPhrase) != answers.end();
   if (!alreadyAnAnswer) {
+    const std::string_view file = learnedAnswerFile(state.PreviousReply);
     // Nothing was said before the first answer of a run, so there is nothing
     // this phrase could answer.
-    if (previous.empty()) return;
-    // The phrase answers what the program said last: a question or not.
-    const std::string_view file =
-        previous.find('?') != std::string::npos ? files::kQuestionAnswers : files::kStatementAnswers;
+    if (file.empty()) return;
     loadWorking(form, file);
-    form.RE2.append(phrase);
+    form.RE2.append(state.CurrentPhrase);
     form.RE2.save(folder, file);
   }
 
   form.RE2 = std::move(words);
   LineBuffer& buffer = form.RE2;
-  // One scan finds both keys: the new line that may follow holds the phrase's
-  // key, so the previous answer's key is either before it or that line.
-  const std::string key = upper1251(phrase);
-  const std::string previousKey = upper1251(previous);
-  int answered = 0;
-  // Such a key would soon take the replies meant for every other line.
-  if (occursInNearlyEveryPhrase(key)) return;
-  for (int i = 1; i < buffer.count(); ++i) {
-    const std::string_view line = buffer.line(i);
-    if (hasKey(line, key)) return;
-    if (answered == 0 && hasKey(line, previousKey)) answered = i;
-  }
-  if (buffer.count() == 0) buffer.append(knowledgeBaseHeader());
-  buffer.append(key + "^");
-  if (answered == 0 && previousKey == key) answered = buffer.count() - 1;
+  const std::optional<int> answered = addLearnedKeyLine(buffer, state.CurrentPhrase, state.PreviousReply);
+  if (!answered) return;
   // With no previous answer, or none that is a key, only the key line is new.
-  if (answered == 0) {
+  if (*answered == 0) {
     buffer.save(folder, files::kKnowledgeBase);
     return;
   }
-  saveKeyLineAndAnswer(buffer, folder, files::kKnowledgeBase, answered, phrase);
+  saveKeyLineAndAnswer(buffer, folder, files::kKnowledgeBase, *answered, state.CurrentPhrase);
 }
 
 // Classifies CurrentPhrase and sets ReplyText from the file that its class
 // names, learning on the way from an unmatched phrase.
 void chooseReply(TForm1& form, std::string_view previousPhrase) {
   Random& random = form.platform().random();
-  const UpperPhrase phrase(form.CurrentPhrase);
+  DialogueState& state = form.dialogue;
+  const UpperPhrase phrase(state.CurrentPhrase);
 
-  if (phrase.text() == upper1251(previousPhrase)) {
-    form.ReplyText = randomLine(form, files::kRepetitionAnswers);
+  if (isRepetition(phrase, previousPhrase)) {
+    state.ReplyText = randomLine(form, files::kRepetitionAnswers);
     return;
   }
-  if (anyWordBeginsAWord(phrase, form.Cenzura)) {
-    form.ReplyText = randomLine(form, files::kInsultAnswers);
+  if (isInsult(phrase, form.Cenzura)) {
+    state.ReplyText = randomLine(form, files::kInsultAnswers);
     loadForAppending(form.RE2, form.folder(), files::kInsultCollection);
-    form.RE2.append(">>> " + form.CurrentPhrase);
+    form.RE2.append(">>> " + state.CurrentPhrase);
     form.RE2.save(form.folder(), files::kInsultCollection);
     return;
   }
-  form.FilterHit = anyWordOccurs(phrase, form.Filter_nr);
-  // Two draws in three look at the length; the others match even a long
-  // phrase normally.
-  const int lengthDraw = 1 + random.below(6);
-  if (lengthDraw != 2 && lengthDraw != 6 && form.CurrentPhrase.size() > kLongPhraseLength) {
-    form.ReplyText = randomLine(form, files::kLongPhraseAnswers);
+  state.FilterHit = isFiltered(phrase, form.Filter_nr);
+  if (getsLengthAnswer(state.CurrentPhrase, 1 + random.below(6))) {
+    state.ReplyText = randomLine(form, files::kLongPhraseAnswers);
     return;
   }
 
-  if (form.BranchDepth > 0) {
-    if (answerFromBranch(form, phrase)) return;
-  } else {
-    loadWorking(form, files::kKnowledgeBase);
+  loadWorking(form, files::kKnowledgeBase);
+  if (const auto answer =
+          answerFromKnowledge(form.RE2, phrase, state, random, form.platform().accelerator())) {
+    state.ReplyText = answer->text;
+    // A main line's answer starts the closing or stops one that an earlier
+    // farewell began; a follow-up in a branch leaves it as it is.
+    if (answer->mainPasses) {
+      if (answer->farewell)
+        form.startClosingAnimation();
+      else
+        form.stopClosingAnimation();
+    }
+    return;
   }
-  if (answerFromMainPasses(form, phrase)) return;
 
   // The answer file is read beside RE2 and swapped in: RE2 keeps the
   // knowledge base when the file cannot be read, and learning gets the
   // knowledge base as this answer read it.
   LineBuffer words;
-  words.load(form.folder(),
-             form.CurrentPhrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers);
+  words.load(form.folder(), fallBackFile(state.CurrentPhrase));
   std::swap(form.RE2, words);
-  form.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
-  if (!form.FilterHit) learn(form, words);
+  state.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
+  if (!state.FilterHit) learn(form, words);
 }
 
 // Reads the remarks for T9. A file that cannot be read gives no remark; it
@@ -285,7 +148,7 @@ bool loadRemarks(TForm1& form) {
 }
 
 void deliver(TForm1& form) {
-  form.utter(form.ReplyText);
+  form.utter(form.dialogue.ReplyText);
   form.application().setCursor(ui::Cursor::Default);
 
   const int remarkDraw = 1 + form.platform().random().below(3);
@@ -296,10 +159,10 @@ void deliver(TForm1& form) {
     // The answer replaces the external file's content in one atomic save, so
     // the other side never reads half an answer.
     form.LoadtxtCpuCpu.clear();
-    form.LoadtxtCpuCpu.append(form.ReplyText);
+    form.LoadtxtCpuCpu.append(form.dialogue.ReplyText);
     form.saveExternalFile();
   }
-  form.PreviousReply = form.ReplyText;
+  form.dialogue.PreviousReply = form.dialogue.ReplyText;
   form.Input.setText("");
   form.IdleTicks = 0;
 }
@@ -318,11 +181,11 @@ void TForm1::SpeakClick() {
   platform().random().reseed(platform().clockSeed());
   const std::string previousPhrase(previousUserPhrase(Log));
   application().setCursor(ui::Cursor::Busy);
-  CurrentPhrase = normalisePhrase(std::move(phrase));
+  dialogue.CurrentPhrase = normalisePhrase(std::move(phrase));
   MP2.play();
-  showUserLine(CurrentPhrase);
-  Log.append(texts::userPrefix() + CurrentPhrase);
-  FilterHit = false;
+  showUserLine(dialogue.CurrentPhrase);
+  Log.append(texts::userPrefix() + dialogue.CurrentPhrase);
+  dialogue.FilterHit = false;
   chooseReply(*this, previousPhrase);
   deliver(*this);
 }

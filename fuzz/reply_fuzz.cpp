@@ -112,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Chat chat(folder);
   lormika::chat::TForm1& form = chat.program.Form1;
-  form.PreviousReply = std::string(previous);
-  form.BranchDepth = data[0] & 3;
-  form.BranchLine = data[0] >> 2;
+  form.dialogue.PreviousReply = std::string(previous);
+  form.dialogue.BranchDepth = data[0] & 3;
+  form.dialogue.BranchLine = data[0] >> 2;
   chat.errors.str("");
   chat.application.handleEvent([&] {
     form.Input.setText(std::string(phrase));
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reported.empty() && !lormika::chat::tidiedPhrase(lormika::chat::guardedPhrase(phrase)).empty() &&
       !form.Log.line(form.Log.count() - 1).starts_with("CPU:     "))
     std::abort();
-  if (form.BranchDepth < 0) std::abort();
+  if (form.dialogue.BranchDepth < 0) std::abort();
   lormika::LineBuffer after;
   after.load(lormika::WorkingFolder(chat.folder), "Base\\Words.Dat");
   return 0;

@@ -82,9 +82,9 @@ TEST_F(AutonomousSpeechTest, IdlePhrasesComeSixtyToNinetySecondsApart) {
     EXPECT_EQ(line.font, lastFont);
     EXPECT_EQ(log()[static_cast<size_t>(i)], "CPU:     " + utf(line.text));
   }
-  EXPECT_EQ(form().ReplyText, form().RE1.line(2));
+  EXPECT_EQ(form().dialogue.ReplyText, form().RE1.line(2));
   EXPECT_EQ(std::count(platform.sounds.begin(), platform.sounds.end(), "MP5"), 3);
-  EXPECT_EQ(form().PreviousReply, "");
+  EXPECT_EQ(form().dialogue.PreviousReply, "");
   EXPECT_TRUE(platform.errors.empty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(AutonomousSpeechTest, GreetingComesWithOneChanceInThreeInTheProgramStyle)
       continue;
     }
     EXPECT_EQ(log(), std::vector<std::string>{"CPU:     " + c.shown[0]});
-    EXPECT_EQ(utf(form().ReplyText), c.shown[0]);
+    EXPECT_EQ(utf(form().dialogue.ReplyText), c.shown[0]);
     EXPECT_EQ(form().RE1.lines()[0].color, ui::rgb(0, 0, 200));
     EXPECT_EQ(form().RE1.lines()[0].font, form().FontDialog2.font);
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"MP5"});
@@ -446,9 +446,9 @@ TEST_F(AutonomousSpeechTest, TimerModeAnswersTheFileEveryInterval) {
       EXPECT_EQ(userPhrases(log()).back(), expectedPhrase);
       EXPECT_EQ(form().T6.interval(), c.interval);
       EXPECT_FALSE(form().Talk.enabled());
-      ASSERT_FALSE(form().PreviousReply.empty());
-      EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{utf(form().PreviousReply)});
-      expectedPhrase = utf(form().PreviousReply);
+      ASSERT_FALSE(form().dialogue.PreviousReply.empty());
+      EXPECT_EQ(platform.readLines("talk.dat"), std::vector<std::string>{utf(form().dialogue.PreviousReply)});
+      expectedPhrase = utf(form().dialogue.PreviousReply);
     }
     choose(form().CpuUser1);
   }
@@ -619,7 +619,7 @@ TEST_F(AutonomousSpeechTest, TwoProgramsTalkThroughOneFile) {
     }
     ASSERT_EQ(userPhrases(utf(speaker.form.Log.lines())).size(), static_cast<size_t>(exchange / 2 + 1));
     EXPECT_EQ(userPhrases(utf(speaker.form.Log.lines())).back(), said.back());
-    const std::string answer = utf(speaker.form.PreviousReply);
+    const std::string answer = utf(speaker.form.dialogue.PreviousReply);
     ASSERT_FALSE(answer.empty());
     EXPECT_EQ(platform.readLines("shared.dat"), std::vector<std::string>{answer});
     said.push_back(answer);

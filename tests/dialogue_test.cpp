@@ -333,14 +333,14 @@ TEST_F(DialogueTest, NewDialogueWithoutIntroClearsAndOffersAGreeting) {
   displayLines({"Привет!", "Здравствуй!"});
   logLines({"USER:     Привет!", "CPU:     Здравствуй!"});
   type(form().Input, "Как дела");
-  form().BranchDepth = 2;
+  form().dialogue.BranchDepth = 2;
   choose(form().N2);
   EXPECT_EQ(form().RE1.count(), 0);
   EXPECT_EQ(form().Log.count(), 0);
   EXPECT_EQ(form().Input.text(), "");
   EXPECT_TRUE(form().T10.enabled());
   EXPECT_TRUE(form().T7.enabled());
-  EXPECT_EQ(form().BranchDepth, 2);
+  EXPECT_EQ(form().dialogue.BranchDepth, 2);
   platform.advance(15 * 5);
   EXPECT_EQ(platform.flushes, 0);
   EXPECT_EQ(plays("MP4"), 0);

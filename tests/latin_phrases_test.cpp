@@ -29,7 +29,7 @@ class LatinPhrasesTest : public ChatFixture {
     platform.writeLines("Base\\Words.Dat", kKnowledgeBase);
     startAndSettle();
     form().T2.setEnabled(false);
-    form().PreviousReply = cp("Что нового?");
+    form().dialogue.PreviousReply = cp("Что нового?");
   }
 
   // The knowledge base's lines added since startFresh.

@@ -110,12 +110,12 @@ TEST_F(ReplyTest, PhraseIsNormalisedShownLoggedAndAnswered) {
   EXPECT_EQ(shown[0].font, form().FontDialog1.font);
   EXPECT_EQ(shown[1].color, form().ColorDialog3.color);
   EXPECT_EQ(shown[1].font, form().FontDialog2.font);
-  EXPECT_EQ(utf(form().CurrentPhrase), "Привет.");
-  EXPECT_EQ(utf(form().PreviousReply), "Здравствуй!");
+  EXPECT_EQ(utf(form().dialogue.CurrentPhrase), "Привет.");
+  EXPECT_EQ(utf(form().dialogue.PreviousReply), "Здравствуй!");
   EXPECT_EQ(form().Input.text(), "");
   EXPECT_EQ(form().IdleTicks, 0);
-  EXPECT_EQ(form().BranchDepth, 1);
-  EXPECT_EQ(form().BranchLine, 1);
+  EXPECT_EQ(form().dialogue.BranchDepth, 1);
+  EXPECT_EQ(form().dialogue.BranchLine, 1);
   EXPECT_FALSE(form().T9.enabled());
   EXPECT_TRUE(platform.errors.empty());
 }
@@ -126,8 +126,8 @@ TEST_F(ReplyTest, RepetitionOfThePreviousPhraseIgnoresCaseAndKeepsTheBranch) {
   sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
   sayWith("ПРИВЕТ", {kFirst, kNoRemark});
   EXPECT_EQ(lastLine(), kRepetition);
-  EXPECT_EQ(form().BranchDepth, 1);
-  EXPECT_EQ(form().BranchLine, 1);
+  EXPECT_EQ(form().dialogue.BranchDepth, 1);
+  EXPECT_EQ(form().dialogue.BranchLine, 1);
   // The display now ends with the repetition and its answer: the same
   // phrase said once more is compared with «ПРИВЕТ.» again.
   sayWith("привет", {kFirst, kNoRemark});
@@ -211,8 +211,8 @@ TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
     SCOPED_TRACE(s.phrase);
     sayWith(s.phrase, {kLengthLooked, kFirst, kNoRemark});
     EXPECT_EQ(lastLine(), s.answer);
-    EXPECT_EQ(form().BranchDepth, s.depth);
-    EXPECT_EQ(form().BranchLine, s.line);
+    EXPECT_EQ(form().dialogue.BranchDepth, s.depth);
+    EXPECT_EQ(form().dialogue.BranchLine, s.line);
   }
   EXPECT_TRUE(platform.errors.empty());
 }
@@ -241,7 +241,7 @@ TEST_F(ReplyTest, WholeKeysWinOverKeyWordsAndFarewellMarkSwitchesTheClosing) {
   EXPECT_EQ(log().back(), "CPU:     ");
   sayWith("Дела как?", {kLengthLooked, kFirst, kNoRemark});
   EXPECT_EQ(lastLine(), kQuestionAnswer);
-  EXPECT_EQ(form().BranchDepth, 0);
+  EXPECT_EQ(form().dialogue.BranchDepth, 0);
 }
 
 // A large knowledge base is scanned in parts at once; the line chosen is
@@ -274,7 +274,7 @@ TEST_F(ReplyTest, MainPassesOverALargeKnowledgeBaseChooseAsOneScanFromTheTop) {
     Lines lines = records;
     for (const auto& [number, record] : c.records) lines[static_cast<std::size_t>(number - 1)] = record;
     knowledge(lines);
-    form().BranchDepth = 0;
+    form().dialogue.BranchDepth = 0;
     form().Log.clear();  // the same phrase again is no repetition here
     sayWith("Привет, мой друг", {kLengthLooked, kFirst, kNoRemark});
     EXPECT_EQ(lastLine(), c.answer);
@@ -296,7 +296,7 @@ TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
   EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
 
   // A fresh run: the phrase stands in the file that answers it.
-  form().PreviousReply.clear();
+  form().dialogue.PreviousReply.clear();
   sayWith("Петя", {kLengthLooked, 1, kNoRemark});
   EXPECT_EQ(lastLine(), "Петя.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat"), (Lines{"заголовок", "ПЕТЯ.^"}));
@@ -393,8 +393,8 @@ TEST_F(ReplyTest, FilteredPhrasesAreAnsweredButNotLearned) {
   sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
   sayWith("Меня зовут Петя.", {kLengthLooked, kFirst, kNoRemark});
   EXPECT_EQ(lastLine(), kStatementAnswer);
-  EXPECT_TRUE(form().FilterHit);
-  EXPECT_EQ(utf(form().PreviousReply), kStatementAnswer);
+  EXPECT_TRUE(form().dialogue.FilterHit);
+  EXPECT_EQ(utf(form().dialogue.PreviousReply), kStatementAnswer);
   EXPECT_EQ(bytes("Base\\Words.Dat"), words);
   EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
   EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
@@ -470,7 +470,7 @@ TEST_F(ReplyTest, KnowledgeBaseAnswersNeverTriggerLearning) {
   sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
   sayWith("Петя", {kLengthLooked, kFirst, kNoRemark});
   sayWith("Ты дура", {kFirst, kNoRemark});
-  EXPECT_EQ(utf(form().PreviousReply), kInsult);
+  EXPECT_EQ(utf(form().dialogue.PreviousReply), kInsult);
   EXPECT_EQ(bytes("Base\\Words.Dat"), words);
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer}));
 }
@@ -495,7 +495,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     const std::string words = bytes("Base\\Words.Dat");
     const std::string missing = std::string("Base\\") + c.missing;
     std::filesystem::remove(platform.workingFolder().resolve(missing));
-    form().PreviousReply = cp("Как тебя зовут?");
+    form().dialogue.PreviousReply = cp("Как тебя зовут?");
     platform.errors.clear();
     const auto shownBefore = display().size();
 
@@ -508,7 +508,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     EXPECT_EQ(display().size(), shownBefore + 1);
     EXPECT_EQ(lastLine(), c.phrase);
     EXPECT_EQ(log().back(), std::string("USER:     ") + c.phrase);
-    EXPECT_EQ(utf(form().PreviousReply), "Как тебя зовут?");
+    EXPECT_EQ(utf(form().dialogue.PreviousReply), "Как тебя зовут?");
     EXPECT_EQ(utf(form().Input.text()), c.phrase);
     EXPECT_EQ(app().cursor(), ui::Cursor::Default);
     if (c.workingLine0 != nullptr) {
@@ -568,7 +568,7 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0].message, "Cannot open file Base\\AI.dat.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), "ПЕТЯ.^");
-  EXPECT_EQ(utf(form().PreviousReply), kStatementAnswer);
+  EXPECT_EQ(utf(form().dialogue.PreviousReply), kStatementAnswer);
   EXPECT_EQ(form().Input.text(), "");
   EXPECT_FALSE(form().T9.enabled());
 
@@ -687,7 +687,7 @@ TEST_F(ReplyTest, RemarkComesOnTheSecondTickOfT9) {
   EXPECT_EQ(platform.cursors, (std::vector<ui::Cursor>{ui::Cursor::Busy, ui::Cursor::Default}));
   EXPECT_FALSE(form().T9.enabled());
   EXPECT_EQ(form().RemarkDelay, 0);
-  EXPECT_EQ(utf(form().PreviousReply), "Привет!");
+  EXPECT_EQ(utf(form().dialogue.PreviousReply), "Привет!");
   EXPECT_TRUE(platform.scripted().scriptUsedUp());
 }
 

@@ -36,12 +36,10 @@ class ShippedDataTest : public ChatFixture {
   // The answers of knowledge-base line `index`, as UTF-8.
   std::vector<std::string> answersOf(int index) {
     const std::string line = cp(words()[static_cast<size_t>(index)]);
-    std::vector<std::string> answers;
     const auto key =
         chat::branchDepth(line) == 0 ? chat::mainKey(line) : chat::branchKey(line, chat::branchDepth(line));
-    std::string_view rest = std::string_view(line).substr(key->caret + 1);
-    for (std::size_t end; (end = rest.find(';')) != std::string_view::npos; rest.remove_prefix(end + 1))
-      answers.push_back(utf(rest.substr(0, end)));
+    std::vector<std::string> answers;
+    for (const std::string_view answer : chat::answersOf(line, *key)) answers.push_back(utf(answer));
     return answers;
   }
 
@@ -82,9 +80,9 @@ TEST_F(ShippedDataTest, ConversationGreetsFollowsABranchAndSaysGoodbye) {
   EXPECT_TRUE(isOneOf(answer("привет"), answersOf(greeting)));
   const int good = lineWithKey("_ХОРОШО", greeting);
   EXPECT_TRUE(isOneOf(answer("хорошо"), answersOf(good)));
-  EXPECT_EQ(form().BranchDepth, 2);
+  EXPECT_EQ(form().dialogue.BranchDepth, 2);
   EXPECT_TRUE(isOneOf(answer("весь день на работе"), answersOf(lineWithKey("__РАБОТ", good))));
-  EXPECT_EQ(form().BranchDepth, 3);
+  EXPECT_EQ(form().dialogue.BranchDepth, 3);
 
   EXPECT_TRUE(isOneOf(answer("Как тебя зовут?"), answersOf(lineWithKey("КАК ТЕБЯ ЗОВУТ"))));
   EXPECT_TRUE(isOneOf(answer("Сколько тебе лет?"), answersOf(lineWithKey("СКОЛЬКО ТЕБЕ ЛЕТ"))));
@@ -162,7 +160,7 @@ TEST_F(ShippedDataTest, OnlyTakingLeaveClosesTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " / " + c.phrase);
-    form().BranchDepth = 0;
+    form().dialogue.BranchDepth = 0;
     form().T4.setEnabled(false);
     if (*c.before) answer(c.before);
     say(c.phrase);
@@ -307,7 +305,7 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
   };
   for (const auto& thread : threads) {
     SCOPED_TRACE(thread.front().phrase);
-    form().BranchDepth = 0;
+    form().dialogue.BranchDepth = 0;
     int line = 0;
     for (const Step& step : thread) {
       SCOPED_TRACE(step.phrase);
@@ -397,7 +395,7 @@ TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
-    form().BranchDepth = 0;
+    form().dialogue.BranchDepth = 0;
     const auto expected = answersOf(lineWithKey(c.key));
     const std::string said = answer(c.phrase);
     EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;

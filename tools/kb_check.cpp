@@ -15,12 +15,6 @@ bool hasLowerCase(std::string_view key) {
   return std::any_of(key.begin(), key.end(), [](char c) { return upper1251(c) != c; });
 }
 
-// An answer that ends with a question waits for the user's reply.
-bool asksTheUser(std::string_view answer) {
-  const std::size_t last = answer.find_last_not_of(' ');
-  return last != std::string_view::npos && answer[last] == '?';
-}
-
 std::string quoted(std::string_view cp1251) {
   std::string text = cp1251ToUtf8(cp1251);
   text.insert(text.begin(), '"');
@@ -28,69 +22,42 @@ std::string quoted(std::string_view cp1251) {
   return text;
 }
 
-// The problems of one line's answers, the text after the key's "^"; the
-// first answer that asks the user, if any.
-std::optional<std::string_view> checkAnswers(int index, std::string_view answers, bool mainLine,
-                                             std::vector<KbProblem>& problems) {
+// The problems of one line's answers; the first answer that asks the user,
+// if any.
+std::optional<std::string_view> checkAnswers(int index, std::string_view line, const chat::LineKey& key,
+                                             bool mainLine, std::vector<KbProblem>& problems) {
   std::optional<std::string_view> question;
-  if (answers.empty()) return question;  // a key without answers yet: skipped by matching, not a fault
-  std::string_view rest = answers;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find(';');
-    if (end == std::string_view::npos) break;
-    const std::string_view answer = rest.substr(0, end);
+  if (!key.hasAnswers) return question;  // a key without answers yet: skipped by matching, not a fault
+  const std::vector<std::string_view> answers = chat::answersOf(line, key);
+  const bool endsWithSemicolon = line.find(';', key.caret) != std::string_view::npos;
+  for (const std::string_view answer : answers) {
     if (answer.empty())
       problems.push_back({index, "empty answer"});
-    else if (chat::hasReservedCharacter(answer))
-      problems.push_back({index, "reserved character in the answer " + quoted(answer)});
-    else if (!question && asksTheUser(answer))
-      question = answer;
-    rest.remove_prefix(end + 1);
-  }
-  if (rest.empty()) return question;
-  if (rest.size() == answers.size()) {
-    // With no ";" at all the program says the rest of the line, less a
-    // final "@"; an answer learned for the key is appended right after it.
-    const std::string_view said = rest.back() == '@' ? rest.substr(0, rest.size() - 1) : rest;
-    if (said.empty())
-      problems.push_back({index, "empty answer"});
-    else
-      problems.push_back({index, "answer " + quoted(said) +
+    else if (!endsWithSemicolon)
+      // With no ";" at all the program says the rest of the line, less a
+      // final "@"; an answer learned for the key is appended right after it.
+      problems.push_back({index, "answer " + quoted(answer) +
                                      " has no closing \";\": it is said, but an answer learned for the key "
                                      "would be joined to it"});
-    return question;
+    else if (chat::hasReservedCharacter(answer))
+      problems.push_back({index, "reserved character in the answer " + quoted(answer)});
+    else if (!question && chat::asksTheUser(answer))
+      question = answer;
   }
+  const std::string_view rest = chat::textAfterTheAnswers(line, key);
   if (rest == "@") {
     if (!mainLine) problems.push_back({index, "farewell mark \"@\" on a branch line has no effect"});
-    return question;
+  } else if (!rest.empty()) {
+    problems.push_back({index, "text after the last \";\" is never said: " + quoted(rest)});
   }
-  problems.push_back({index, "text after the last \";\" is never said: " + quoted(rest)});
   return question;
-}
-
-// For each line, whether a line one level deeper follows it in its branch
-// block: the lines the reply to its answer is tried against first.
-std::vector<bool> followUpsPresent(const std::vector<std::string>& lines) {
-  std::vector<bool> present(lines.size(), false);
-  // The depths of the lines after the current one, up to the end of its block.
-  std::vector<bool> depthsBelow;
-  for (std::size_t index = lines.size(); index-- > 1;) {
-    const std::string_view line = lines[index];
-    const std::size_t depth = chat::branchDepth(line);
-    present[index] = depth + 1 < depthsBelow.size() && depthsBelow[depth + 1];
-    if (depth == 0) depthsBelow.clear();
-    if (depth == 0 || line.empty()) continue;
-    if (depthsBelow.size() <= depth) depthsBelow.resize(depth + 1, false);
-    depthsBelow[depth] = true;
-  }
-  return present;
 }
 
 }  // namespace
 
 std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines) {
   std::vector<KbProblem> problems;
-  const std::vector<bool> followUps = followUpsPresent(lines);
+  const std::vector<bool> followUps = chat::linesWithFollowUps({lines.begin(), lines.end()});
   // Keys of the main lines with answers seen so far, for the shadowing test.
   std::vector<std::pair<int, std::string_view>> earlierKeys;
   int previousDepth = -1;  // the header allows no branch line after it
@@ -123,7 +90,7 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines)
       problems.push_back(
           {index, "key " + quoted(key->text) +
                       " occurs in nearly every phrase: it takes the replies meant for other lines"});
-    const auto question = checkAnswers(index, line.substr(key->caret + 1), depth == 0, problems);
+    const auto question = checkAnswers(index, line, *key, depth == 0, problems);
     if (question && depth == 0 && chat::hasFarewellMark(line))
       problems.push_back(
           {index,

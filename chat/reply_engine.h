@@ -1,0 +1,101 @@
+#pragma once
+// The reply engine's decisions, apart from the window that shows them: what
+// kind of phrase was said, which line of the knowledge base answers it and
+// where that leaves the dialogue's branch, and what learning adds to the
+// knowledge base for a phrase nothing answered. Each function works on the
+// lines it is given and the dialogue state; none reads or writes a file,
+// so that the window (reply.cpp), the command-line chat and the tests reach
+// the same choice by the same path.
+//
+// One phrase, in the window's order (SpeakClick):
+//   isRepetition        answered from Base\Povtor.Dat
+//   isInsult            answered from Base\X.Dat, and collected
+//   isFiltered          sets FilterHit: never learned
+//   getsLengthAnswer    answered from Base\BigString.Dat
+//   answerFromKnowledge a line of Base\Words.Dat, or nothing when no key
+//                       matched; then a line of fallBackFile, and learning
+//                       (addLearnedKeyLine) unless FilterHit.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/accelerator.h"
+#include "base/line_buffer.h"
+#include "base/random.h"
+#include "chat/phrase_matching.h"
+
+namespace lormika::chat {
+
+// What the engine keeps between phrases, under the names the behaviour is
+// told in. It lives as long as the window; a new dialogue keeps it.
+struct DialogueState {
+  std::string CurrentPhrase;  // the phrase being answered, normalised
+  std::string ReplyText;      // what the program says next
+  std::string PreviousReply;  // its last answer, which learning may extend
+  int BranchDepth = 0;        // the branch level the next phrase is tried at; 0: none
+  int BranchLine = 0;         // the knowledge-base line answered last
+  bool FilterHit = false;     // the phrase holds a word of Filter_nr: it is not learned
+};
+
+// The phrase said again: the user's previous phrase, case aside.
+bool isRepetition(const UpperPhrase& phrase, std::string_view previousPhrase);
+
+// Some insult word of `cenzura` (its lines 1 .. count-1) is in the phrase.
+bool isInsult(const UpperPhrase& phrase, const LineBuffer& cenzura);
+
+// Some word of `filter` (its lines 1 .. count-1) is in the phrase.
+bool isFiltered(const UpperPhrase& phrase, const LineBuffer& filter);
+
+// A phrase longer than 110 characters gets an answer about its length when
+// the length draw (1 .. 6) is 1, 3, 4 or 5: two times in three.
+bool getsLengthAnswer(std::string_view phrase, int lengthDraw);
+
+// The knowledge-base line that answered and the answer it gave.
+struct KnowledgeAnswer {
+  int line = 0;
+  std::string text;
+  // Answered in the main passes, not as a follow-up in a branch: only then
+  // does the farewell mark count.
+  bool mainPasses = false;
+  // A main line that ends with the farewell mark "@": the closing
+  // animation follows the answer.
+  bool farewell = false;
+};
+
+// The answer of the knowledge base `words` (Base\Words.Dat, line 0 its
+// header) to the phrase, and the branch state it leaves. While BranchDepth
+// is above 0 the lines after BranchLine with exactly BranchDepth
+// underscores are tried first, up to the end of the branch block, which
+// sets BranchDepth to 0; then the main passes over every line: the first
+// whose whole key occurs, or else the first whose key occurs word by word.
+// A match sets BranchDepth one deeper and BranchLine to the line; the
+// answer is one of the line's, drawn by `random`.
+//
+// Nothing when no key matched: this is the one place where a phrase is
+// found to fall through to the fall-back answers, so whatever else may
+// still answer it before that belongs here.
+std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, const UpperPhrase& phrase,
+                                                   DialogueState& state, Random& random,
+                                                   const Accelerator& accelerator);
+
+// The file of fall-back answers for a phrase that matched no key:
+// Base\W1.Dat for a question, Base\W2.Dat otherwise.
+std::string_view fallBackFile(std::string_view phrase);
+
+// The answer file a learned phrase joins: Base\W1.Dat when the program's
+// previous answer asked something, Base\W2.Dat otherwise; empty when there
+// was no previous answer, which the phrase could not answer.
+std::string_view learnedAnswerFile(std::string_view previousReply);
+
+// Learning's change to the knowledge base `words` for the unmatched
+// phrase: the key line Upper(phrase) "^" appended, after a header line
+// when the file has none. Nothing changes, and nothing is returned, when a
+// line has that key already or the key would occur in nearly every phrase.
+// Returns the line whose key is Upper(previousReply), which is to get the
+// phrase as one more answer where it stands, the new line among them; 0
+// for none.
+std::optional<int> addLearnedKeyLine(LineBuffer& words, std::string_view phrase,
+                                     std::string_view previousReply);
+
+}  // namespace lormika::chat
