@@ -128,7 +128,8 @@ bool getsLengthAnswer(std::string_view phrase, int lengthDraw) {
 
 std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, const UpperPhrase& phrase,
                                                    DialogueState& state, Random& random,
-                                                   const Accelerator& accelerator) {
+                                                   const Accelerator& accelerator,
+                                                   const SpellingAid* spelling) {
   if (state.BranchDepth > 0) {
     const int index = branchScanLine(words, phrase, state);
     if (index != 0) {
@@ -136,16 +137,24 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
       const auto key = branchKey(line, branchDepth(line));
       ++state.BranchDepth;
       state.BranchLine = index;
-      return KnowledgeAnswer{index, std::string(chooseAnswer(line, *key, random)), false, false};
+      return KnowledgeAnswer{index, std::string(chooseAnswer(line, *key, random)), false, false, false};
     }
   }
-  const int index = mainPassesLine(words, phrase, accelerator);
+  int index = mainPassesLine(words, phrase, accelerator);
+  bool mended = false;
+  if (index == 0 && spelling != nullptr) {
+    spelling->keyWords.update(words.lines());
+    if (const auto corrected = mendedPhrase(phrase.text(), spelling->keyWords, spelling->dictionary)) {
+      index = mainPassesLine(words, UpperPhrase(*corrected), accelerator);
+      mended = index != 0;
+    }
+  }
   if (index == 0) return std::nullopt;
   const std::string_view line = words.line(index);
   state.BranchDepth = 1;
   state.BranchLine = index;
   return KnowledgeAnswer{index, std::string(chooseAnswer(line, *mainKey(line), random)), true,
-                         hasFarewellMark(line)};
+                         hasFarewellMark(line), mended};
 }
 
 std::string_view fallBackFile(std::string_view phrase) {

@@ -24,6 +24,7 @@
 #include "base/line_buffer.h"
 #include "base/random.h"
 #include "chat/phrase_matching.h"
+#include "chat/typo_mend.h"
 
 namespace lormika::chat {
 
@@ -61,6 +62,16 @@ struct KnowledgeAnswer {
   // A main line that ends with the farewell mark "@": the closing
   // animation follows the answer.
   bool farewell = false;
+  // Matched only once misspelt words of the phrase were corrected.
+  bool mended = false;
+};
+
+// What the second chance for misspelt words needs (typo_mend.h): the key
+// words of the knowledge base, brought up to date where they are used, and
+// a spelling dictionary, which may be null.
+struct SpellingAid {
+  KeyWords& keyWords;
+  const SpellingDictionary* dictionary;
 };
 
 // The answer of the knowledge base `words` (Base\Words.Dat, line 0 its
@@ -72,12 +83,15 @@ struct KnowledgeAnswer {
 // A match sets BranchDepth one deeper and BranchLine to the line; the
 // answer is one of the line's, drawn by `random`.
 //
-// Nothing when no key matched: this is the one place where a phrase is
-// found to fall through to the fall-back answers, so whatever else may
-// still answer it before that belongs here.
+// When no key matched and `spelling` is given, the main passes try once
+// more with each misspelt word corrected. Nothing when no key matched even
+// then: this is the one place where a phrase is found to fall through to
+// the fall-back answers, so whatever else may still answer it before that
+// belongs here.
 std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, const UpperPhrase& phrase,
                                                    DialogueState& state, Random& random,
-                                                   const Accelerator& accelerator);
+                                                   const Accelerator& accelerator,
+                                                   const SpellingAid* spelling = nullptr);
 
 // The file of fall-back answers for a phrase that matched no key:
 // Base\W1.Dat for a question, Base\W2.Dat otherwise.

@@ -12,7 +12,7 @@ struct SpellingDictionary::Loaded {
   bool utf8 = false;
 
   // Nothing when the dictionary cannot be used.
-  static std::shared_ptr<const Loaded> read(const std::filesystem::path& affixFile,
+  static std::unique_ptr<const Loaded> read(const std::filesystem::path& affixFile,
                                             const std::filesystem::path& wordsFile);
 
   bool holds(const std::string& cp1251Word) const {
@@ -20,13 +20,13 @@ struct SpellingDictionary::Loaded {
   }
 };
 
-std::shared_ptr<const SpellingDictionary::Loaded> SpellingDictionary::Loaded::read(
+std::unique_ptr<const SpellingDictionary::Loaded> SpellingDictionary::Loaded::read(
     const std::filesystem::path& affixFile, const std::filesystem::path& wordsFile) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(affixFile, error) ||
       !std::filesystem::is_regular_file(wordsFile, error))
     return nullptr;
-  auto loaded = std::make_shared<Loaded>();
+  auto loaded = std::make_unique<Loaded>();
   loaded->hunspell = std::make_unique<Hunspell>(affixFile.c_str(), wordsFile.c_str());
   const std::string encoding = upper1251(loaded->hunspell->get_dict_encoding());
   loaded->utf8 = encoding == "UTF-8";
@@ -37,15 +37,20 @@ std::shared_ptr<const SpellingDictionary::Loaded> SpellingDictionary::Loaded::re
 std::filesystem::path SpellingDictionary::russianAffixFile() { return "/usr/share/hunspell/ru_RU.aff"; }
 std::filesystem::path SpellingDictionary::russianWordsFile() { return "/usr/share/hunspell/ru_RU.dic"; }
 
+const SpellingDictionary& SpellingDictionary::russian() {
+  static const SpellingDictionary dictionary(russianAffixFile(), russianWordsFile());
+  return dictionary;
+}
+
 SpellingDictionary::SpellingDictionary(std::filesystem::path affixFile, std::filesystem::path wordsFile)
-    : loading_(std::async(std::launch::async, [affixFile = std::move(affixFile),
-                                               wordsFile = std::move(wordsFile)] {
-                 return Loaded::read(affixFile, wordsFile);
-               }).share()) {}
+    : affixFile_(std::move(affixFile)), wordsFile_(std::move(wordsFile)) {}
 
 SpellingDictionary::~SpellingDictionary() = default;
 
-const SpellingDictionary::Loaded* SpellingDictionary::loaded() const { return loading_.get().get(); }
+const SpellingDictionary::Loaded* SpellingDictionary::loaded() const {
+  std::call_once(read_, [this] { loaded_ = Loaded::read(affixFile_, wordsFile_); });
+  return loaded_.get();
+}
 
 bool SpellingDictionary::available() const { return loaded() != nullptr; }
 

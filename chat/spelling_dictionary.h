@@ -1,12 +1,12 @@
 #pragma once
 // A spelling dictionary of the system's spelling library (Hunspell), which
-// tells whether a word is spelt right. Reading the Russian one takes about
-// a quarter of a second, so it is read on a thread of its own from the
-// moment the dictionary is made, and the first question waits for it.
+// tells whether a word is spelt right. Its files are read at the first
+// question, not before: the Russian one takes about a quarter of a second,
+// which a run that never needs it does not spend.
 
 #include <filesystem>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 class Hunspell;
@@ -18,6 +18,8 @@ class SpellingDictionary {
   // The Russian dictionary the system installs (Debian's hunspell-ru).
   static std::filesystem::path russianAffixFile();
   static std::filesystem::path russianWordsFile();
+  // That dictionary, one for the whole process.
+  static const SpellingDictionary& russian();
 
   SpellingDictionary(std::filesystem::path affixFile, std::filesystem::path wordsFile);
   ~SpellingDictionary();
@@ -36,7 +38,10 @@ class SpellingDictionary {
   struct Loaded;
   const Loaded* loaded() const;
 
-  mutable std::shared_future<std::shared_ptr<const Loaded>> loading_;
+  std::filesystem::path affixFile_;
+  std::filesystem::path wordsFile_;
+  mutable std::once_flag read_;
+  mutable std::unique_ptr<const Loaded> loaded_;
 };
 
 }  // namespace lormika::chat

@@ -1,6 +1,7 @@
 #include "chat/typo_mend.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "base/cp1251.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr std::size_t kShortestMended = 4;
 // From this length a key word may be two edits away.
 constexpr std::size_t kLongKeyWord = 8;
+// A key word is a stem at most this many letters short of the word it
+// begins: «СПАСИБ» of «СПАСИБО», «РАБОТ» of «РАБОТАЮТ».
+constexpr std::size_t kLongestEnding = 3;
 
 bool isRussianLetter(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -25,10 +29,15 @@ bool isLetter(char c) {
   return isRussianLetter(c) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
 
-std::size_t byteCount(const std::vector<std::string_view>& lines) {
-  std::size_t bytes = 0;
-  for (const std::string_view line : lines) bytes += line.size();
-  return bytes;
+// One bit per letter of the Russian alphabet, Ё sharing Е's.
+std::uint32_t letterMask(std::string_view word) {
+  std::uint32_t mask = 0;
+  for (const char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xC0) mask |= 1u << ((byte - 0xC0) % 32);
+    if (byte == 0xA8 || byte == 0xB8) mask |= 1u << 5;
+  }
+  return mask;
 }
 
 // The fewest edits (a character replaced, dropped, added, or two
@@ -66,7 +75,7 @@ std::optional<Closeness> closeness(std::string_view key, std::string_view word, 
     previous = current;
   }
   std::optional<Closeness> found;
-  for (std::size_t j = 0; j <= n; ++j) {
+  for (std::size_t j = word.size() > kLongestEnding ? word.size() - kLongestEnding : 0; j <= n; ++j) {
     if (previous[j] <= limit && (!found || previous[j] <= found->edits)) found = Closeness{previous[j], j};
   }
   return found;
@@ -90,21 +99,17 @@ bool better(const Choice& a, const Choice& b) {
 // The corrected form of a misspelt upper-case word, or nothing.
 std::optional<std::string> correctedWord(std::string_view word, const KeyWords& keys,
                                          const SpellingDictionary* dictionary) {
-  std::vector<std::uint32_t> candidates;
-  const std::size_t reach = word.size() >= kLongKeyWord - 2 ? 3 : 2;
-  for (std::size_t k = 0; k < reach && k < word.size(); ++k) {
-    const auto& first = keys.withFirst(word[k]);
-    const auto& second = keys.withSecond(word[k]);
-    candidates.insert(candidates.end(), first.begin(), first.end());
-    candidates.insert(candidates.end(), second.begin(), second.end());
-  }
-  std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-
+  const std::uint32_t letters = letterMask(word);
+  const auto& words = keys.words();
+  const auto& masks = keys.masks();
   std::optional<Choice> best;
-  for (const std::uint32_t index : candidates) {
-    const std::string& key = keys.words()[index];
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const std::string& key = words[index];
     const std::size_t limit = key.size() >= kLongKeyWord ? 2 : 1;
+    // Each edit brings in at most one letter the word lacks: most key words
+    // are ruled out by their letters alone.
+    if (std::popcount(masks[index] & ~letters) > static_cast<int>(limit)) continue;
+    if (key.size() > word.size() + limit || key.size() + limit + kLongestEnding < word.size()) continue;
     const auto close = closeness(key, word, limit);
     if (!close || close->edits == 0) continue;
     if (best && close->edits > best->edits) continue;
@@ -120,19 +125,26 @@ std::optional<std::string> correctedWord(std::string_view word, const KeyWords& 
 
 }  // namespace
 
+// Up to this many new words are inserted one by one rather than sorted in.
+constexpr std::size_t kFewWords = 64;
+
 KeyWords::KeyWords(const std::vector<std::string_view>& lines) { update(lines); }
 
 void KeyWords::update(const std::vector<std::string_view>& lines) {
-  const std::size_t bytes = byteCount(lines);
-  if (lines.size() == lineCount_ && bytes == byteCount_ && lineCount_ != 0) return;
-  lineCount_ = lines.size();
-  byteCount_ = bytes;
-  std::unordered_set<std::string_view> seen;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  if (lines.size() < lineCount_) {
+    words_.clear();
+    masks_.clear();
+    lineCount_ = 0;
+  }
+  if (lines.size() == lineCount_) return;
+  std::unordered_set<std::string_view> seen(words_.begin(), words_.end());
+  seen.reserve(words_.size() + 2 * (lines.size() - lineCount_));
+  std::vector<std::string_view> added;
+  for (std::size_t i = std::max<std::size_t>(lineCount_, 1); i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.empty() || line.front() == '_') continue;
     const auto key = mainKey(line);
-    if (!key || !key->hasAnswers) continue;
+    if (!key) continue;
     std::string_view rest = key->text;
     while (!rest.empty()) {
       const std::size_t space = rest.find(' ');
@@ -140,19 +152,27 @@ void KeyWords::update(const std::vector<std::string_view>& lines) {
       std::size_t letters = 0;
       while (letters < token.size() && isRussianLetter(token[letters])) ++letters;
       const bool wholeWord = letters == token.size() || !isLetter(token[letters]);
-      if (letters >= kShortestMended && wholeWord) seen.insert(token.substr(0, letters));
+      if (letters >= kShortestMended && wholeWord && seen.insert(token.substr(0, letters)).second)
+        added.push_back(token.substr(0, letters));
       if (space == std::string_view::npos) break;
       rest.remove_prefix(space + 1);
     }
   }
-  words_.assign(seen.begin(), seen.end());
-  std::sort(words_.begin(), words_.end());
-  for (auto& bucket : byFirst_) bucket.clear();
-  for (auto& bucket : bySecond_) bucket.clear();
-  for (std::uint32_t i = 0; i < words_.size(); ++i) {
-    byFirst_[static_cast<unsigned char>(words_[i][0])].push_back(i);
-    bySecond_[static_cast<unsigned char>(words_[i][1])].push_back(i);
+  lineCount_ = lines.size();
+  // The few words a learned line brings are put in their places; a whole
+  // base is sorted once.
+  if (added.size() <= kFewWords) {
+    for (const std::string_view word : added) {
+      const auto at = std::lower_bound(words_.begin(), words_.end(), word);
+      masks_.insert(masks_.begin() + (at - words_.begin()), letterMask(word));
+      words_.emplace(at, word);
+    }
+    return;
   }
+  words_.insert(words_.end(), added.begin(), added.end());
+  std::sort(words_.begin(), words_.end());
+  masks_.clear();
+  for (const std::string& word : words_) masks_.push_back(letterMask(word));
 }
 
 bool KeyWords::coversWord(std::string_view word) const {
