@@ -72,6 +72,7 @@ const LineBuffer& largeBase() {
       return lormika::upper1251(word);
     };
     std::vector<std::string> lines;
+    lines.reserve(kLargeBaseLines);
     for (int i = 0; i < shipped.count(); ++i) lines.emplace_back(shipped.line(i));
     while (static_cast<int>(lines.size()) < kLargeBaseLines)
       lines.push_back(keyWords[random() % keyWords.size()] + " " + madeUpWord() + " " + madeUpWord() + "^" +

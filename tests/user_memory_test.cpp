@@ -168,6 +168,20 @@ TEST(AnswerMarkup, FaultsAreNamed) {
   }
 }
 
+// Words.Dat has lormika-kb check; the other texts the program says have this.
+TEST(AnswerMarkup, TheShippedTextsHoldNoBrokenNotation) {
+  for (const std::string_view file :
+       {files::kGreetings, files::kRemarks, files::kIdlePhrases, files::kQuestionAnswers,
+        files::kStatementAnswers, files::kRepetitionAnswers, files::kInsultAnswers,
+        files::kLongPhraseAnswers}) {
+    LineBuffer lines;
+    lines.loadPlain(WorkingFolder(kShipped), file);
+    for (int i = 0; i < lines.count(); ++i) {
+      EXPECT_EQ(markupFault(lines.line(i)), std::nullopt) << file << " line " << i;
+    }
+  }
+}
+
 TEST(UserMemoryFile, KeepsNameAndGenderBesideOtherLines) {
   test::TemporaryFolder temporary;
   const WorkingFolder folder(temporary.path());
