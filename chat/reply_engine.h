@@ -82,7 +82,8 @@ struct KnowledgeAnswer {
 // is above 0 the lines after BranchLine with exactly BranchDepth
 // underscores are tried first, up to the end of the branch block, which
 // sets BranchDepth to 0; then the main passes over every line: the first
-// whose whole key occurs, or else the first whose key occurs word by word.
+// whose whole key occurs, or else the first whose key occurs word by word
+// (keyOccurs and wordsOccurInOrder, phrase_matching.h, read keys as words).
 // A match sets BranchDepth one deeper and BranchLine to the line; the
 // answer is one of the line's, drawn by `random`, other than the one its
 // key gave last while it has another.
