@@ -7,7 +7,10 @@ KeyFilter::KeyFilter(const UpperPhrase& phrase) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     characters_[static_cast<unsigned char>(text[i])] = true;
     if (i + 1 < text.size()) {
-      pairs_[static_cast<unsigned char>(text[i]) << 8 | static_cast<unsigned char>(text[i + 1])] = true;
+      const std::size_t pair =
+          static_cast<unsigned char>(text[i]) << 8 | static_cast<unsigned char>(text[i + 1]);
+      pairs_[pair] = true;
+      if (!isLetter(text[i]) || i == 0 || !isLetter(text[i - 1])) linePairs_[pair] = true;
     }
   }
 }

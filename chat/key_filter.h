@@ -3,8 +3,9 @@
 // match scan runs on them. The scan finds a key only where it stands whole
 // in the phrase, and word by word only where each word does, so two
 // neighbouring key characters with no space among them stand side by side
-// in the phrase too. The filter looks at the first and the last such pair
-// of a key, and at a key's only character: it never rules out a key that
+// in the phrase too; a key that begins with a letter, where a word of the
+// phrase begins. The filter looks at the first and the last such pair of a
+// key, and at a key's only character: it never rules out a key that
 // occurs, whole or word by word.
 
 #include <bitset>
@@ -23,7 +24,8 @@ class KeyFilter {
   bool mayOccur(std::string_view key) const;
 
   // False only when the line's key cannot occur: it has two characters or
-  // more, and no key that begins with its first two occurs. The first test
+  // more, and no key that begins with its first two occurs (where a word
+  // begins, for a key that begins with a letter). The first test
   // of a line of the knowledge base, before its key is looked for; it has
   // no branch, so that a scan testing many lines reads their starts all at
   // once rather than one after another.
@@ -32,7 +34,7 @@ class KeyFilter {
     const auto first = static_cast<unsigned char>(start[0]);
     const auto second = static_cast<unsigned char>(start[1]);
     // NOLINTNEXTLINE(readability-implicit-bool-conversion): | rather than ||, as above
-    return (first == ' ') | (second == ' ') | (second == '^') | pairs_[first << 8 | second];
+    return (first == ' ') | (second == ' ') | (second == '^') | linePairs_[first << 8 | second];
   }
 
  private:
@@ -43,6 +45,9 @@ class KeyFilter {
   }
 
   std::bitset<std::size_t{256} * 256> pairs_;
+  // The pairs a line may begin with: those of pairs_ that begin with no
+  // letter, and those that begin a word.
+  std::bitset<std::size_t{256} * 256> linePairs_;
   std::bitset<256> characters_;
 };
 

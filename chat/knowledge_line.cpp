@@ -47,9 +47,13 @@ std::vector<std::string_view> answersOf(std::string_view line, const LineKey& ke
   }
 }
 
-std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random) {
-  const int semicolons = static_cast<int>(std::count(line.begin(), line.end(), ';'));
-  return answersOf(line, key)[static_cast<std::size_t>(random.below(semicolons))];
+std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random,
+                              std::optional<std::string_view> avoided) {
+  std::vector<std::string_view> answers = answersOf(line, key);
+  if (avoided &&
+      std::any_of(answers.begin(), answers.end(), [&](std::string_view a) { return a != *avoided; }))
+    std::erase(answers, *avoided);
+  return answers[static_cast<std::size_t>(random.below(static_cast<int>(answers.size())))];
 }
 
 std::string_view textAfterTheAnswers(std::string_view line, const LineKey& key) {

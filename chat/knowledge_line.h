@@ -42,9 +42,11 @@ std::optional<LineKey> branchKey(std::string_view line, std::size_t depth);
 // said otherwise.
 std::vector<std::string_view> answersOf(std::string_view line, const LineKey& key);
 
-// One answer of a matched line, chosen by one draw: answer 1 + random below
-// n of answersOf.
-std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random);
+// One answer of a matched line, chosen by one draw among answersOf: answer
+// 1 + random below n. An answer equal to `avoided`, the one the line gave
+// last, is left out of the draw while the line has another.
+std::string_view chooseAnswer(std::string_view line, const LineKey& key, Random& random,
+                              std::optional<std::string_view> avoided = std::nullopt);
 
 // The text after the last ";" of a line whose answers end with one: said
 // never, it is a fault unless it is the farewell mark. Empty for a line

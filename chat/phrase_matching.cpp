@@ -1,5 +1,7 @@
 #include "chat/phrase_matching.h"
 
+#include <algorithm>
+
 #include "base/cp1251.h"
 
 namespace lormika::chat {
@@ -26,7 +28,17 @@ std::string tidiedPhrase(std::string_view phrase) {
   return tidied.substr(first, tidied.find_last_not_of(' ') - first + 1);
 }
 
-UpperPhrase::UpperPhrase(std::string_view phrase) : text_(upper1251(phrase)) {}
+bool isLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0 || byte == 0xA8 ||
+         byte == 0xB8;
+}
+
+UpperPhrase::UpperPhrase(std::string_view phrase) : text_(upper1251(phrase)) {
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    if (isLetter(text_[i]) && (i == 0 || !isLetter(text_[i - 1]))) wordStarts_.push_back(i);
+  }
+}
 
 int matchEnd(const UpperPhrase& phrase, std::string_view pattern, int start) {
   const std::string_view text = phrase.text();
@@ -47,14 +59,51 @@ int matchEnd(const UpperPhrase& phrase, std::string_view pattern, int start) {
   return 0;
 }
 
+namespace {
+
+// A key word of one or two letters, which counts only as a whole word.
+bool isShortWord(std::string_view word) {
+  return word.size() <= 2 && std::all_of(word.begin(), word.end(), isLetter);
+}
+
+// The 0-based position just after the first occurrence, at or after 0-based
+// position `from`, of `word` where it begins a word of the phrase, and
+// where it ends one too when `whole`; 0 for none.
+// REQUIRES: word begins with a letter.
+std::size_t endOfWordOccurrence(const UpperPhrase& phrase, std::string_view word, std::size_t from,
+                                bool whole) {
+  const std::string_view text = phrase.text();
+  for (const std::size_t start : phrase.wordStarts()) {
+    if (start < from) continue;
+    if (text.size() - start < word.size()) return 0;
+    if (text.compare(start, word.size(), word) != 0) continue;
+    const std::size_t end = start + word.size();
+    if (!whole || end == text.size() || !isLetter(text[end])) return end;
+  }
+  return 0;
+}
+
+// As above, for any key word: one that begins with a space or a mark by the
+// match scan.
+std::size_t endOfKeyWord(const UpperPhrase& phrase, std::string_view word, std::size_t from, bool whole) {
+  if (!word.empty() && isLetter(word.front())) return endOfWordOccurrence(phrase, word, from, whole);
+  return static_cast<std::size_t>(matchEnd(phrase, word, static_cast<int>(from) + 1));
+}
+
+}  // namespace
+
+bool keyOccurs(const UpperPhrase& phrase, std::string_view key) {
+  return endOfKeyWord(phrase, key, 0, false) != 0;
+}
+
 bool wordsOccurInOrder(const UpperPhrase& phrase, std::string_view key) {
-  int position = 1;
+  std::size_t from = 0;
   for (;;) {
     const std::size_t space = key.find(' ');
-    const int end = matchEnd(phrase, key.substr(0, space), position);
-    if (end == 0) return false;
+    const std::string_view word = key.substr(0, space);
+    from = endOfKeyWord(phrase, word, from, isShortWord(word));
+    if (from == 0) return false;
     if (space == std::string_view::npos) return true;
-    position = end + 1;
     key.remove_prefix(space + 1);
   }
 }
@@ -66,31 +115,9 @@ bool anyWordOccurs(const UpperPhrase& phrase, const LineBuffer& words) {
   return false;
 }
 
-namespace {
-
-bool isLetter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0 || byte == 0xA8 ||
-         byte == 0xB8;
-}
-
-bool beginsAWord(const UpperPhrase& phrase, std::string_view word) {
-  const std::string_view text = phrase.text();
-  const bool bounded = !isLetter(word.front());
-  for (int end = matchEnd(phrase, word); end != 0;) {
-    const std::size_t begin = static_cast<std::size_t>(end) - word.size();
-    if (bounded || begin == 0 || !isLetter(text[begin - 1])) return true;
-    end = matchEnd(phrase, word, static_cast<int>(begin) + 2);
-  }
-  return false;
-}
-
-}  // namespace
-
 bool anyWordBeginsAWord(const UpperPhrase& phrase, const LineBuffer& words) {
   for (int i = 1; i < words.count(); ++i) {
-    const std::string_view word = words.line(i);
-    if (!word.empty() && beginsAWord(phrase, word)) return true;
+    if (keyOccurs(phrase, words.line(i))) return true;
   }
   return false;
 }

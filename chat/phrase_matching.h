@@ -1,7 +1,9 @@
 #pragma once
 // How a phrase is prepared and compared with the texts the program knows:
 // the normalisation of a typed phrase, and the one match scan by which every
-// phrase test (previous line aside) finds a word-list word or a key in it.
+// phrase test (previous line aside) finds a word-list word or a key in it;
+// a key, and an insult word, that begins with a letter is looked for only
+// where a word of the phrase begins.
 //
 // The scan compares upper-cased phrase characters with the pattern as it
 // stands, counting matched characters from the pattern's start; on a
@@ -11,8 +13,10 @@
 // upper-cased, which is why the knowledge base stores its keys upper case.
 // An empty pattern never occurs.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/line_buffer.h"
 
@@ -31,15 +35,23 @@ std::string normalisePhrase(std::string phrase);
 // key, are dropped. Spaces between words stay as they are.
 std::string tidiedPhrase(std::string_view phrase);
 
-// A phrase upper-cased once, so that scanning it against thousands of
-// patterns costs no case mapping.
+// True for a letter of Windows-1251 text: Latin, Russian, Ё and ё. A word
+// of a phrase begins at a letter that stands first or after a character
+// that is none.
+bool isLetter(char c);
+
+// A phrase upper-cased once, with the places where its words begin, so
+// that scanning it against thousands of patterns costs no case mapping.
 class UpperPhrase {
  public:
   explicit UpperPhrase(std::string_view phrase);
   std::string_view text() const { return text_; }
+  // The 0-based positions where a word begins, in order.
+  const std::vector<std::size_t>& wordStarts() const { return wordStarts_; }
 
  private:
   std::string text_;
+  std::vector<std::size_t> wordStarts_;
 };
 
 // The 1-based position of the last character of the pattern's occurrence
@@ -52,18 +64,26 @@ inline bool occurs(const UpperPhrase& phrase, std::string_view pattern) {
   return matchEnd(phrase, pattern) != 0;
 }
 
-// The key split at single spaces: each word occurs in key order, the scan
-// for each further word starting afresh just after the previous word's
-// occurrence. Two spaces in a row make an empty word, which never occurs.
+// A key as the reply engine reads it, by words. One that begins with a
+// letter occurs only where it begins a word of the phrase: «ЕШЬ» is not in
+// «танцуешь», while a stem still takes its endings («РАБОТ» in «работаю»).
+// One that begins with a space or a mark is written to be found by the
+// match scan wherever it stands, and is.
+bool keyOccurs(const UpperPhrase& phrase, std::string_view key);
+
+// The key split at single spaces: each word occurs in key order, as
+// keyOccurs reads it, after the end of the previous word's occurrence; a
+// word of one or two letters only as a whole word of the phrase («НЕ» is
+// not in «нет»). Two spaces in a row make an empty word, which never occurs.
 bool wordsOccurInOrder(const UpperPhrase& phrase, std::string_view key);
 
 // Some word of lines 1 .. count-1 of a built-in word list occurs (line 0 is
 // never used).
 bool anyWordOccurs(const UpperPhrase& phrase, const LineBuffer& words);
 
-// As anyWordOccurs, but a word that starts with a letter counts only where it
-// starts a word of the phrase: the insult stems «МАНДА», «ДУРА» and «ЕБАТЬ»
-// are no insult inside «КОМАНДА», «ПРОЦЕДУРА» and «ХЛЕБАТЬ».
+// As anyWordOccurs, but each word as keyOccurs reads it: the insult stems
+// «МАНДА», «ДУРА» and «ЕБАТЬ» are no insult inside «КОМАНДА», «ПРОЦЕДУРА»
+// and «ХЛЕБАТЬ».
 bool anyWordBeginsAWord(const UpperPhrase& phrase, const LineBuffer& words);
 
 }  // namespace lormika::chat

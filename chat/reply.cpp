@@ -4,8 +4,9 @@
 //
 // Random draws of one answer, in order: the line of the repetition, insult
 // or long-phrase file; otherwise the length draw, then the answer of the
-// matched line or the line of the fall-back file; last, the remark draw of
-// delivery. T9Timer draws the remark's line.
+// matched line or the line of the fall-back file, each among those not said
+// lately; last, the remark draw of delivery, made even where no remark may
+// follow. T9Timer draws the remark's line among those not said yet.
 
 #include <algorithm>
 #include <utility>
@@ -70,8 +71,12 @@ void learn(TForm1& form, LineBuffer& words) {
     // this phrase could answer.
     if (file.empty()) return;
     loadWorking(form, file);
-    form.RE2.append(state.CurrentPhrase);
-    form.RE2.save(folder, file);
+    // Said again in a later run, the phrase would stand there twice and be
+    // drawn twice as often.
+    if (!holdsAnswer(form.RE2, state.CurrentPhrase)) {
+      form.RE2.append(state.CurrentPhrase);
+      form.RE2.save(folder, file);
+    }
   }
 
   form.RE2 = std::move(words);
@@ -138,9 +143,10 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   // knowledge base when the file cannot be read, and learning gets the
   // knowledge base as this answer read it.
   LineBuffer words;
-  words.load(form.folder(), fallBackFile(state.CurrentPhrase));
+  const std::string_view file = fallBackFile(state.CurrentPhrase);
+  words.load(form.folder(), file);
   std::swap(form.RE2, words);
-  state.ReplyText = std::string(form.RE2.line(random.below(form.RE2.count())));
+  state.ReplyText = drawFallBackAnswer(form.RE2, file, state, random);
   if (!state.FilterHit) learn(form, words);
 }
 
@@ -157,16 +163,19 @@ bool loadRemarks(TForm1& form) {
   return true;
 }
 
-void deliver(TForm1& form) {
+void deliver(TForm1& form, bool firstAnswerOfDialogue) {
   // The answer as said, so that the other program in Cpu\Cpu mode and
   // learning see what the user saw.
   form.dialogue.ReplyText = resolvedMarkup(form.dialogue.ReplyText, form.user);
   form.utter(form.dialogue.ReplyText);
   form.application().setCursor(ui::Cursor::Default);
 
+  // The draw is made even where no remark may follow, so that the draws
+  // after it stay where they are.
   const int remarkDraw = 1 + form.platform().random().below(3);
   // Otherwise a remark still pending from an earlier answer is dropped.
-  form.T9.setEnabled(remarkDraw == 1 && loadRemarks(form));
+  form.T9.setEnabled(remarkDraw == 1 && remarkMayFollow(form.dialogue.ReplyText, firstAnswerOfDialogue) &&
+                     loadRemarks(form));
 
   if (form.cpuCpuMode()) {
     // The answer replaces the external file's content in one atomic save, so
@@ -200,7 +209,7 @@ void TForm1::SpeakClick() {
   Log.append(texts::userPrefix() + dialogue.CurrentPhrase);
   dialogue.FilterHit = false;
   chooseReply(*this, previousPhrase);
-  deliver(*this);
+  deliver(*this, previousPhrase.empty());
 }
 
 void TForm1::T9Timer() {
@@ -209,7 +218,7 @@ void TForm1::T9Timer() {
   // after the answer.
   if (RemarkDelay != T9.interval()) return;
   application().setCursor(ui::Cursor::Busy);
-  const std::string remark(remarks.line(1 + platform().random().below(remarks.count() - 1)));
+  const std::string remark = drawRemark(remarks, dialogue, platform().random());
   utter(remark);
   application().setCursor(ui::Cursor::Default);
   RemarkDelay = 0;

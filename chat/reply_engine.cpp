@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -32,7 +33,7 @@ int branchScanLine(const LineBuffer& words, const UpperPhrase& phrase, DialogueS
     const std::size_t depth = branchDepth(line);
     if (depth != static_cast<std::size_t>(state.BranchDepth)) continue;
     const auto key = branchKey(line, depth);
-    if (key && key->hasAnswers && occurs(phrase, key->text)) return index;
+    if (key && key->hasAnswers && keyOccurs(phrase, key->text)) return index;
   }
 }
 
@@ -58,7 +59,7 @@ MainPassLines mainPassLinesIn(const std::vector<std::string_view>& lines, std::s
       const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(passed));
       const auto key = mainKey(lines[i]);
       if (!key || !key->hasAnswers || !filter.mayOccur(key->text)) continue;
-      if (occurs(phrase, key->text)) {
+      if (keyOccurs(phrase, key->text)) {
         found.whole = i;
         return found;
       }
@@ -103,6 +104,36 @@ bool hasKey(std::string_view line, std::string_view key) {
          key.find('^', 1) == std::string_view::npos;
 }
 
+// The answer of a matched line other than the one its key gave last, and
+// remembered as that.
+std::string answerOfLine(std::string_view line, const LineKey& key, DialogueState& state, Random& random) {
+  const std::string keyText(line.substr(0, key.caret));
+  const auto last = state.lastAnswerOfKey.find(keyText);
+  std::string answer(chooseAnswer(
+      line, key, random,
+      last == state.lastAnswerOfKey.end() ? std::nullopt : std::optional<std::string_view>(last->second)));
+  state.lastAnswerOfKey.insert_or_assign(keyText, answer);
+  return answer;
+}
+
+// One of texts[first ..] drawn by `random`, leaving out those `avoided`
+// while another remains: draw k is the k-th of those left. The texts are
+// not copied: a fall-back file grows with every phrase learned.
+template <typename Avoided>
+std::string_view drawLeavingOut(const std::vector<std::string_view>& texts, std::size_t first,
+                                Avoided avoided, Random& random) {
+  const auto begin = texts.begin() + static_cast<std::ptrdiff_t>(std::min(first, texts.size()));
+  const auto left = std::count_if(begin, texts.end(), [&](std::string_view text) { return !avoided(text); });
+  if (left == 0) {
+    const int drawn = random.below(static_cast<int>(texts.end() - begin));
+    return begin == texts.end() ? std::string_view() : begin[drawn];
+  }
+  int k = random.below(static_cast<int>(left));
+  for (auto text = begin;; ++text) {
+    if (!avoided(*text) && k-- == 0) return *text;
+  }
+}
+
 // Written as line 0 when learning finds a knowledge base without one: line
 // 0 is never matched, so a learned key there would be lost.
 const std::string& knowledgeBaseHeader() {
@@ -137,7 +168,7 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
       const auto key = branchKey(line, branchDepth(line));
       ++state.BranchDepth;
       state.BranchLine = index;
-      return KnowledgeAnswer{index, std::string(chooseAnswer(line, *key, random)), false, false, false};
+      return KnowledgeAnswer{index, answerOfLine(line, *key, state, random), false, false, false};
     }
   }
   int index = mainPassesLine(words, phrase, accelerator);
@@ -153,7 +184,7 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
   const std::string_view line = words.line(index);
   state.BranchDepth = 1;
   state.BranchLine = index;
-  return KnowledgeAnswer{index, std::string(chooseAnswer(line, *mainKey(line), random)), true,
+  return KnowledgeAnswer{index, answerOfLine(line, *mainKey(line), state, random), true,
                          hasFarewellMark(line), mended};
 }
 
@@ -161,10 +192,46 @@ std::string_view fallBackFile(std::string_view phrase) {
   return !phrase.empty() && phrase.back() == '?' ? files::kQuestionAnswers : files::kStatementAnswers;
 }
 
+std::string drawFallBackAnswer(const LineBuffer& answers, std::string_view file, DialogueState& state,
+                               Random& random) {
+  std::deque<std::string>& last =
+      file == files::kQuestionAnswers ? state.lastQuestionAnswers : state.lastStatementAnswers;
+  const auto saidLately = [&](std::string_view text) {
+    return std::find(last.begin(), last.end(), text) != last.end();
+  };
+  std::string answer(drawLeavingOut(answers.lines(), 0, saidLately, random));
+  last.push_back(answer);
+  if (last.size() > kFallBackAnswersKept) last.pop_front();
+  return answer;
+}
+
+bool remarkMayFollow(std::string_view answer, bool firstAnswerOfDialogue) {
+  return !firstAnswerOfDialogue && answer.find('?') == std::string_view::npos;
+}
+
+std::string drawRemark(const LineBuffer& remarks, DialogueState& state, Random& random) {
+  std::vector<std::string>& said = state.remarksSaid;
+  const auto wasSaid = [&](std::string_view remark) {
+    return std::find(said.begin(), said.end(), remark) != said.end();
+  };
+  const std::vector<std::string_view>& lines = remarks.lines();
+  // Every remark said: a new round, which leaves out only the last one.
+  if (!said.empty() &&
+      std::all_of(lines.begin() + std::min<std::ptrdiff_t>(1, std::ssize(lines)), lines.end(), wasSaid))
+    said.erase(said.begin(), said.end() - 1);
+  std::string remark(drawLeavingOut(lines, 1, wasSaid, random));
+  said.push_back(remark);
+  return remark;
+}
+
 std::string_view learnedAnswerFile(std::string_view previousReply) {
   if (previousReply.empty()) return {};
   return previousReply.find('?') != std::string_view::npos ? files::kQuestionAnswers
                                                            : files::kStatementAnswers;
+}
+
+bool holdsAnswer(const LineBuffer& answers, std::string_view phrase) {
+  return std::find(answers.lines().begin(), answers.lines().end(), phrase) != answers.lines().end();
 }
 
 std::optional<int> addLearnedKeyLine(LineBuffer& words, std::string_view phrase,

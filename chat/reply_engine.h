@@ -13,12 +13,17 @@
 //   isFiltered          sets FilterHit: never learned
 //   getsLengthAnswer    answered from Base\BigString.Dat
 //   answerFromKnowledge a line of Base\Words.Dat, or nothing when no key
-//                       matched; then a line of fallBackFile, and learning
-//                       (addLearnedKeyLine) unless FilterHit.
+//                       matched; then drawFallBackAnswer from fallBackFile,
+//                       and learning (learnedAnswerFile, holdsAnswer,
+//                       addLearnedKeyLine) unless FilterHit
+// and after the answer, remarkMayFollow and drawRemark for T9.
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/accelerator.h"
 #include "base/line_buffer.h"
@@ -37,6 +42,15 @@ struct DialogueState {
   int BranchDepth = 0;        // the branch level the next phrase is tried at; 0: none
   int BranchLine = 0;         // the knowledge-base line answered last
   bool FilterHit = false;     // the phrase holds a word of Filter_nr: it is not learned
+
+  // What was said lately, so that it is not said again while something else
+  // can be: the answer each key gave last (its line's text before the "^",
+  // underscores included), the last answers of each fall-back file, and the
+  // remarks of this run's round, in the order said.
+  std::map<std::string, std::string, std::less<>> lastAnswerOfKey;
+  std::deque<std::string> lastQuestionAnswers;
+  std::deque<std::string> lastStatementAnswers;
+  std::vector<std::string> remarksSaid;
 };
 
 // The phrase said again: the user's previous phrase, case aside.
@@ -79,9 +93,11 @@ struct SpellingAid {
 // is above 0 the lines after BranchLine with exactly BranchDepth
 // underscores are tried first, up to the end of the branch block, which
 // sets BranchDepth to 0; then the main passes over every line: the first
-// whose whole key occurs, or else the first whose key occurs word by word.
+// whose whole key occurs, or else the first whose key occurs word by word
+// (keyOccurs and wordsOccurInOrder, phrase_matching.h, read keys as words).
 // A match sets BranchDepth one deeper and BranchLine to the line; the
-// answer is one of the line's, drawn by `random`.
+// answer is one of the line's, drawn by `random`, other than the one its
+// key gave last while it has another.
 //
 // When no key matched and `spelling` is given, the main passes try once
 // more with each misspelt word corrected. Nothing when no key matched even
@@ -97,10 +113,36 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
 // Base\W1.Dat for a question, Base\W2.Dat otherwise.
 std::string_view fallBackFile(std::string_view phrase);
 
+// How many of its last answers a fall-back file does not give again while
+// it has others.
+inline constexpr std::size_t kFallBackAnswersKept = 10;
+
+// A line of the fall-back file `file`, read into `answers`, drawn by
+// `random` among its lines other than its last kFallBackAnswersKept
+// answers, while there are others; empty for an empty file.
+std::string drawFallBackAnswer(const LineBuffer& answers, std::string_view file, DialogueState& state,
+                               Random& random);
+
+// Whether the delayed remark that the remark draw chose may follow the
+// answer: not after an answer that asks something, whose reply it would
+// stand in front of, nor after the first answer of a dialogue, which the
+// user has hardly read.
+bool remarkMayFollow(std::string_view answer, bool firstAnswerOfDialogue);
+
+// A remark of `remarks` (Base\AI.dat: lines 1 .. count-1), drawn by `random`
+// among those not yet said in this run while there are any, and never the
+// one said last while there is another; empty when the file has no line
+// after line 0.
+std::string drawRemark(const LineBuffer& remarks, DialogueState& state, Random& random);
+
 // The answer file a learned phrase joins: Base\W1.Dat when the program's
 // previous answer asked something, Base\W2.Dat otherwise; empty when there
 // was no previous answer, which the phrase could not answer.
 std::string_view learnedAnswerFile(std::string_view previousReply);
+
+// True when some line of the answer file holds the phrase exactly: it is
+// not added again.
+bool holdsAnswer(const LineBuffer& answers, std::string_view phrase);
 
 // Learning's change to the knowledge base `words` for the unmatched
 // phrase: the key line Upper(phrase) "^" appended, after a header line

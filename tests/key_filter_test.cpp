@@ -33,7 +33,7 @@ TEST(KeyFilter, NeverRulesOutAKeyThatOccursWholeOrWordByWord) {
     const UpperPhrase phrase(text);
     const KeyFilter filter(phrase);
     for (const std::string& key : keys) {
-      if (!occurs(phrase, key) && !wordsOccurInOrder(phrase, key)) continue;
+      if (!keyOccurs(phrase, key) && !wordsOccurInOrder(phrase, key)) continue;
       SCOPED_TRACE("phrase «" + test::utf(text) + "», key «" + test::utf(key) + "»");
       ASSERT_TRUE(filter.mayOccur(key));
       ASSERT_TRUE(filter.mayBeginLine(key + "^" + cp("Ответ;")));
@@ -67,7 +67,7 @@ TEST(KeyFilter, RulesOutKeysByTheirEndsAndTheirOnlyCharacter) {
     bool mayBegin;
   } lines[] = {
       {"ПРИВЕТ^Привет!;", false}, {"ДЕЛА^Хорошо;", true}, {"Д^Да;", true}, {"П", true}, {"", true},
-      {"П ПРИВЕТ^", true},
+      {"П ПРИВЕТ^", true},        {"ЕЛА^Да;", false},  // «ел» stands only inside «дела»
   };
   for (const LineCase& c : lines) {
     SCOPED_TRACE(c.line);

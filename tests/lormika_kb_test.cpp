@@ -114,10 +114,12 @@ TEST(KnowledgeBaseCheck, ReportsEachProblemWithItsLine) {
 }
 
 TEST(KnowledgeBaseCheck, FindsAKeyShadowedByAnEarlierOne) {
-  const auto problems = tools::checkKnowledgeBase(
-      {cp("header"), cp("ДЕЛА^Нормально.;"), cp("КАК ДЕЛА^Хорошо.;"), cp("_ХОРОШО^Рад.;"), cp("ДЕЛ^Да.;")});
+  // «ЕЛА» stands inside «ДЕЛА» but begins no word of it: no shadow.
+  const auto problems =
+      tools::checkKnowledgeBase({cp("header"), cp("ДЕЛА^Нормально.;"), cp("ЕЛА^Ела.;"),
+                                 cp("КАК ДЕЛА^Хорошо.;"), cp("_ХОРОШО^Рад.;"), cp("ДЕЛ^Да.;")});
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_EQ(problems[0].line, 3);
   EXPECT_NE(problems[0].message.find("line 1"), std::string::npos);
 }
 

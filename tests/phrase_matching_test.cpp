@@ -64,6 +64,34 @@ TEST(MatchScan, FindsTheEndOfAnOccurrenceWithoutRetryingAMismatchingCharacter) {
   }
 }
 
+TEST(MatchScan, KeysThatBeginWithALetterBeginAWord) {
+  static const struct Case {
+    const char* name;
+    const char* phrase;
+    const char* key;
+    bool occurs;
+  } cases[] = {
+      {"a word", "Ты танцуешь?", "ТАНЦУ", true},
+      {"inside a word", "Ты танцуешь?", "ЕШЬ", false},
+      {"a stem takes its endings", "Я работаю.", "РАБОТ", true},
+      {"after a mark", "Ну,работаю.", "РАБОТ", true},
+      {"after a hyphen", "По-английски.", "АНГЛИЙ", true},
+      {"inside a word, two words", "Мне нечем заняться.", "ЧЕМ ЗАНЯТ", false},
+      {"two words", "А чем занят?", "ЧЕМ ЗАНЯТ", true},
+      {"found after a partial match", "Как как дела?", "КАК ДЕЛА", true},
+      {"the first letter doubled", "Ты ддура.", "ДУРА", false},
+      {"leading space keeps its meaning", "Ты лох.", " ЛОХ", true},
+      {"leading space at the start", "Лох.", " ЛОХ", false},
+      {"a mark first is found anywhere", "Уже 25.", "2", true},
+      {"a digit first is found anywhere", "Мне 18 марта.", "8 МАРТА", true},
+      {"longer than the rest of the phrase", "Да.", "ДА ДА", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(keyOccurs(UpperPhrase(cp(c.phrase)), cp(c.key)), c.occurs);
+  }
+}
+
 TEST(MatchScan, KeyWordsOccurInKeyOrderEachAfterThePrevious) {
   static const struct Case {
     const char* name;
@@ -73,7 +101,14 @@ TEST(MatchScan, KeyWordsOccurInKeyOrderEachAfterThePrevious) {
   } cases[] = {
       {"words apart", "Как твои дела?", "КАК ДЕЛА", true},
       {"words reversed", "Дела как?", "КАК ДЕЛА", false},
-      {"words joined", "Какдела.", "КАК ДЕЛА", true},
+      {"words joined", "Какдела.", "КАК ДЕЛА", false},
+      {"a key word inside a phrase word", "Ты танцуешь?", "ТЫ ЕШЬ", false},
+      {"a stem as a key word", "Ты сегодня работаешь?", "ТЫ РАБОТ", true},
+      {"a short key word is a whole word", "Нет, я не знаю.", "НЕ ЗНАЮ", true},
+      {"a short key word begins a longer one", "Нет, я знаю.", "НЕ ЗНАЮ", false},
+      {"a short key word before a mark", "А ты?", "А ТЫ", true},
+      {"a short key word inside a word", "Давай ты.", "А ТЫ", false},
+      {"a key word of a mark is scanned for", "Ну да, хорошо.", ", ХОРОШО", true},
       {"a repeated word needs two occurrences", "Как как?", "КАК КАК", true},
       {"one occurrence for two words", "Как?", "КАК КАК", false},
       {"next word searched after the end of the previous", "Дела, как дела?", "ДЕЛА КАК ДЕЛА", true},
@@ -94,6 +129,11 @@ TEST(MatchScan, InsultWordsCountWhereTheyBeginAWordAndListsSkipTheirLineZero) {
     const char* phrase;
     bool insult;
   } cases[] = {{"Ты дура.", true},
+               {"У нас лохматый кот.", false},
+               {"Ну ты и лох!", true},
+               {"Люблю мандарины.", false},
+               {"Подлинный документ.", false},
+               {"Какой подлец!", true},
                {"Ты ддура.", false},
                {"Лох.", false},
                {"Ты лох.", true},

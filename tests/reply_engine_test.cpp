@@ -117,6 +117,95 @@ TEST(ReplyEngine, KnowledgeAnswerFollowsThePassesTheBranchAndTheDraw) {
   }
 }
 
+// Each step draws `draw` among the answers left: the line's own without the
+// one its key gave last, while it has another.
+TEST(ReplyEngine, ALineDoesNotGiveTheAnswerItGaveLastTime) {
+  const LineBuffer words = knowledgeBase({"ПРИВЕТ^Привет!;Здравствуй!;Хай!;", "ДА^Да.;Да.;", "ПОКА^Пока!;"});
+  static const struct Step {
+    const char* phrase;
+    int draw;
+    const char* answer;
+  } steps[] = {
+      {"Привет.", 0, "Привет!"}, {"Привет.", 0, "Здравствуй!"},
+      {"Привет.", 1, "Хай!"},    {"Привет.", 1, "Здравствуй!"},
+      {"Да.", 1, "Да."},         {"Да.", 0, "Да."},
+      {"Пока.", 0, "Пока!"},     {"Пока.", 0, "Пока!"},
+  };
+  const fast::Engines accelerator(test::runAcceleration());
+  DialogueState state;
+  test::ScriptedRandom random;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.answer);
+    state.BranchDepth = 0;
+    random.script({s.draw});
+    const auto answer = answerFromKnowledge(words, UpperPhrase(cp(s.phrase)), state, random, accelerator);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(utf(answer->text), s.answer);
+  }
+}
+
+TEST(ReplyEngine, FallBackFilesLeaveOutTheirLastTenAnswers) {
+  std::vector<std::string> lines(12);
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = std::to_string(i);
+  LineBuffer questions;
+  questions.assign(lines);
+  LineBuffer statements;
+  statements.assign({"один"});
+  DialogueState state;
+  test::ScriptedRandom random;
+  std::vector<std::string> said;
+  // Always the first line left: lines 0 to 9, then 10, the first not among
+  // the last ten, then 0 again, which 10 pushed out of them.
+  for (int i = 0; i < 12; ++i) {
+    random.script({0});
+    said.push_back(drawFallBackAnswer(questions, fallBackFile("Вопрос?"), state, random));
+    // The other file keeps its own last answers: its one line is said again.
+    random.script({0});
+    EXPECT_EQ(drawFallBackAnswer(statements, fallBackFile("Утверждение."), state, random), "один");
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"}));
+  random.script({1});
+  EXPECT_EQ(drawFallBackAnswer(questions, fallBackFile("Вопрос?"), state, random), "11");
+  EXPECT_EQ(drawFallBackAnswer(LineBuffer(), fallBackFile("Вопрос?"), state, random), "");
+}
+
+TEST(ReplyEngine, RemarksComeEachOnceARoundAndOnlyWhereTheyFit) {
+  LineBuffer remarks;
+  remarks.assign({cp("заголовок"), cp("Кстати."), cp("Между прочим."), cp("Знаешь?")});
+  DialogueState state;
+  test::ScriptedRandom random;
+  // The last of a round is left out of the first draw of the next.
+  random.script({0, 0, 0, 0, 0, 1});
+  std::vector<std::string> said(6);
+  for (std::string& remark : said) remark = utf(drawRemark(remarks, state, random));
+  EXPECT_EQ(said, (std::vector<std::string>{"Кстати.", "Между прочим.", "Знаешь?", "Кстати.", "Между прочим.",
+                                            "Знаешь?"}));
+  EXPECT_TRUE(random.scriptUsedUp());
+
+  LineBuffer one;
+  one.assign({cp("заголовок"), cp("Кстати.")});
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(utf(drawRemark(one, state, random)), "Кстати.");
+  LineBuffer none;
+  none.assign({cp("заголовок")});
+  EXPECT_EQ(drawRemark(none, state, random), "");
+
+  static const struct Case {
+    const char* answer;
+    bool first;
+    bool follows;
+  } cases[] = {
+      {"Понятно.", false, true},
+      {"Понятно.", true, false},
+      {"А ты как думаешь?", false, false},
+      {"Как дела? Расскажи!", false, false},
+      {"", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    EXPECT_EQ(remarkMayFollow(cp(c.answer), c.first), c.follows);
+  }
+}
+
 TEST(ReplyEngine, LearningAddsTheKeyLineAndFindsThePreviousAnswersLine) {
   static const struct Case {
     const char* name;

@@ -21,9 +21,16 @@ using Lines = std::vector<std::string>;
 
 // The draws of one answer, in order: the line of a repetition, insult or
 // long-phrase file; otherwise the length draw (below 6), then the answer of
-// the matched line (below its ";" count) or the line of the fall-back file;
-// last the remark draw (below 3). Every answer file here has one line, so
-// its line draw is 0.
+// the matched line or the line of the fall-back file; last the remark draw
+// (below 3), made even where no remark may follow: after an answer that
+// asks something, or after the first answer of a dialogue. Every answer
+// file here has one line, so its line draw is 0.
+//
+// An answer is drawn among those not said lately: a line's answers without
+// the one its key gave last, a fall-back file's lines without its last ten
+// answers (learning adds lines to them), the remarks without those said in
+// this run. Draw k is the k-th of those left; forgetAnswersSaid() starts a
+// case of a table afresh.
 constexpr int kLengthLooked = 0;   // r = 1: a long phrase gets a length answer
 constexpr int kLengthIgnored = 1;  // r = 2: even a long phrase is matched
 constexpr int kFirst = 0;
@@ -47,6 +54,19 @@ class ReplyTest : public ChatFixture {
     platform.writeLines("Base\\AI.dat", {"заголовок", "Кстати, как погода?"});
     platform.writeBytes("Base\\Collection.Dat", "");
   }
+
+  // The answers said lately, which the next draws would leave out.
+  void forgetAnswersSaid() {
+    chat::DialogueState& state = form().dialogue;
+    state.lastAnswerOfKey.clear();
+    state.lastQuestionAnswers.clear();
+    state.lastStatementAnswers.clear();
+    state.remarksSaid.clear();
+  }
+
+  // A remark never follows the first answer of a dialogue: a test of
+  // remarks starts inside one, as if the user had said something before.
+  void dialogueUnderWay() { form().Log.append(cp("USER:     Начнём.")); }
 
   void knowledge(const Lines& records) {
     Lines lines{"заголовок"};
@@ -146,6 +166,7 @@ TEST_F(ReplyTest, InsultsAreAnsweredAndCollected) {
                {"Наша команда выиграла.", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
+    forgetAnswersSaid();
     if (c.insult) {
       sayWith(c.phrase, {kFirst, kNoRemark});
       EXPECT_EQ(lastLine(), kInsult);
@@ -175,6 +196,7 @@ TEST_F(ReplyTest, LengthDrawDecidesWhetherALongPhraseIsMatched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string phrase = std::string(c.length - 1, static_cast<char>('a' + (&c - cases))) + ".";
+    forgetAnswersSaid();
     sayWith(phrase, {c.draw, kFirst, kNoRemark});
     EXPECT_EQ(lastLine(), c.tooLong ? kTooLong : kStatementAnswer);
   }
@@ -202,8 +224,9 @@ TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
       // No line of depth 3 follows: the block ends at line 6, and the main
       // passes answer the same phrase.
       {"Хорошо!", "Ладно.", 1, 7},
-      // The last line was answered: straight to the main passes.
-      {"Привет!", "Привет!", 1, 1},
+      // The last line was answered: straight to the main passes, and the
+      // line gives the answer it did not give last time.
+      {"Привет!", "Здравствуй!", 1, 1},
       // Depth 1 again: the depth-2 line 4 is passed over.
       {"Что нового?", "Ничего.", 2, 5},
   };
@@ -296,7 +319,7 @@ TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
   EXPECT_EQ(bytes("Base\\W2.Dat"), w2);
 
   // A fresh run: the phrase stands in the file that answers it.
-  form().dialogue.PreviousReply.clear();
+  form().dialogue = chat::DialogueState{};
   sayWith("Петя", {kLengthLooked, 1, kNoRemark});
   EXPECT_EQ(lastLine(), "Петя.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat"), (Lines{"заголовок", "ПЕТЯ.^"}));
@@ -372,16 +395,25 @@ TEST_F(ReplyTest, LearningIntoAnEmptyKnowledgeBaseWritesAHeaderFirst) {
   EXPECT_EQ(words[1], "ПЕТЯ.^");
 }
 
-TEST_F(ReplyTest, DuplicateTestLooksOnlyAtTheFileThatAnswered) {
-  platform.writeLines("Base\\W1.Dat", {kQuestionAnswer, "Петя."});
-  knowledge({"СПРОСИ^Как тебя зовут?;", "ПЕТЯ.^"});
-  const std::string words = bytes("Base\\Words.Dat");
+// Regression: a phrase said again in a later run was added to the answer
+// file of the previous answer's kind each time, though that file held it
+// already, and was drawn the more often for it.
+TEST_F(ReplyTest, LearningAddsAPhraseToAnAnswerFileOnlyOnce) {
+  knowledge({"СПРОСИ^Как тебя зовут?;"});
   startAndSettle();
-  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-  sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
-  EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя.", "Петя."}));
-  // Its key stands already: the knowledge base is not written.
-  EXPECT_EQ(bytes("Base\\Words.Dat"), words);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    form().dialogue = chat::DialogueState{};
+    form().Log.clear();
+    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+    // Not in Base\W2.Dat, which answers it; in Base\W1.Dat from the second run on.
+    sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
+    EXPECT_EQ(lastLine(), kStatementAnswer);
+    EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
+    EXPECT_EQ(platform.readLines("Base\\W2.Dat"), (Lines{kStatementAnswer}));
+    EXPECT_EQ(platform.readLines("Base\\Words.Dat"),
+              (Lines{"заголовок", "СПРОСИ^Как тебя зовут?;", "ПЕТЯ.^"}));
+  }
 }
 
 TEST_F(ReplyTest, FilteredPhrasesAreAnsweredButNotLearned) {
@@ -559,7 +591,7 @@ TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
 // Regression: a missing remarks file used to stop delivery half-way, and the
 // remark then showed a raw line of whatever file was loaded last.
 TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
-  knowledge({"СПРОСИ^Как тебя зовут?;"});
+  knowledge({"СПРОСИ^Как тебя зовут?;", "ПРИВЕТ^Привет!;"});
   startAndSettle();
   form().T2.setEnabled(false);
   sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
@@ -572,10 +604,10 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   EXPECT_EQ(form().Input.text(), "");
   EXPECT_FALSE(form().T9.enabled());
 
-  sayWith("Спроси", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
   platform.advance(5000);
   EXPECT_EQ(display(),
-            (Lines{"Спроси.", "Как тебя зовут?", "Петя.", kStatementAnswer, "Спроси.", "Как тебя зовут?"}));
+            (Lines{"Спроси.", "Как тебя зовут?", "Петя.", kStatementAnswer, "Привет.", "Привет!"}));
   EXPECT_EQ(platform.errors.size(), 1u);
 
   // Once the file can be read, remarks come again, and a later failure is
@@ -586,7 +618,7 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   platform.advance(2000);
   EXPECT_EQ(lastLine(), "Кстати, как погода?");
   std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
-  sayWith("Спроси", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
   EXPECT_EQ(platform.errors.size(), 2u);
 }
 
@@ -617,6 +649,7 @@ TEST_F(ReplyTest, RemarkIsALineOfTheRemarksFileWhateverWasLoadedSince) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     form().Log.clear();
+    dialogueUnderWay();
     sayWith("Привет", {kLengthLooked, kFirst, kRemark});
     c.between();
     platform.scripted().script({0});
@@ -630,6 +663,7 @@ TEST_F(ReplyTest, RepetitionIsOfTheUsersOwnPreviousPhrase) {
   knowledge({"КАК ДЕЛА^Хорошо.;"});
   startAndSettle();
   form().T2.setEnabled(false);
+  dialogueUnderWay();
   static const struct Step {
     const char* phrase;
     std::initializer_list<int> draws;
@@ -662,12 +696,35 @@ TEST_F(ReplyTest, MissingCollectionIsStartedByTheFirstInsult) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
+// A remark two seconds after an answer would stand in front of the user's
+// reply to a question, and after the first answer of a dialogue in front
+// of that answer; the one still pending is dropped then too.
+TEST_F(ReplyTest, NoRemarkFollowsAQuestionOrTheFirstAnswerOfADialogue) {
+  knowledge({"ПРИВЕТ^Привет!;", "СПРОСИ^Как тебя зовут?;", "ПОКА^Пока!;"});
+  startAndSettle();
+  form().T2.setEnabled(false);
+  static const struct Step {
+    const char* phrase;
+    bool remark;
+  } steps[] = {{"Привет", false}, {"Пока", true}, {"Спроси", false}, {"Привет", true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.phrase);
+    sayWith(step.phrase, {kLengthLooked, kFirst, kRemark});
+    EXPECT_EQ(form().T9.enabled(), step.remark);
+  }
+  form().T9.setEnabled(false);
+  platform.advance(5000);
+  EXPECT_EQ(display(), (Lines{"Привет.", "Привет!", "Пока.", "Пока!", "Спроси.", "Как тебя зовут?", "Привет.",
+                              "Привет!"}));
+}
+
 TEST_F(ReplyTest, RemarkComesOnTheSecondTickOfT9) {
   knowledge({"ПРИВЕТ^Привет!;", "ПОКА^Пока!;"});
   platform.writeLines("Base\\AI.dat", {"заголовок", "Кстати, как погода?", "Мне нравится болтать."});
   startAndSettle();
   // The idle phrases draw on every tick of their own; here only T9 draws.
   form().T2.setEnabled(false);
+  dialogueUnderWay();
   sayWith("Привет", {kLengthLooked, kFirst, kRemark});
   EXPECT_TRUE(form().T9.enabled());
   EXPECT_EQ(utf(form().remarks.line(2)), "Мне нравится болтать.");
@@ -696,6 +753,7 @@ TEST_F(ReplyTest, NextAnswerKeepsOrCancelsAPendingRemark) {
   platform.writeLines("Base\\AI.dat", {"заголовок"});
   startAndSettle();
   form().T2.setEnabled(false);
+  dialogueUnderWay();
   sayWith("Привет", {kLengthLooked, kFirst, kRemark});
   platform.advance(1000);
   sayWith("Пока", {kLengthLooked, kFirst, kRemark});

@@ -235,7 +235,7 @@ TEST_F(ShippedDataTest, GoodbyesInsideEveryThreadReachTheFarewells) {
       }
       if (taker.size() <= depth) taker.resize(depth + 1, 0);
       const auto key = chat::branchKey(line, depth);
-      if (key && key->hasAnswers && chat::occurs(phrase, key->text)) taker[depth] = i;
+      if (key && key->hasAnswers && chat::keyOccurs(phrase, key->text)) taker[depth] = i;
     }
   }
 }
@@ -313,6 +313,41 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       const std::string said = answer(step.phrase);
       const auto expected = answersOf(line);
       EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
+    }
+  }
+}
+
+// A key is read by words: one that begins with a letter counts where it
+// begins a word of the phrase, and a short key word only as a whole word,
+// so a key inside a longer word («ЕШЬ» in «танцуешь», «ЧЕМ» in «нечем»,
+// «ЛОХ» in «лохматый») no longer takes the phrase.
+TEST_F(ShippedDataTest, KeysInsideLongerWordsNoLongerTakeThePhrase) {
+  startAndSettle();
+  static const struct Case {
+    const char* phrase;
+    const char* formerKey;  // of the line that answered it when keys were found inside words
+    const char* key;        // of the line expected to answer; empty: an answer file
+  } cases[] = {
+      {"ты танцуешь?", "ТЫ ЕШЬ", ""},
+      {"мне нечем заняться", "ЧЕМ ЗАНЯТ", ""},
+      {"у нас лохматый кот", "", "КОТ."},
+      {"люблю мандарины", "", "ЛЮБЛЮ"},
+  };
+  const auto collected = platform.readLines("Base\\Collection.Dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    form().dialogue.BranchDepth = 0;
+    const std::string said = answer(c.phrase);
+    EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), collected) << "taken as an insult";
+    if (*c.formerKey) {
+      const auto former = answersOf(lineWithKey(c.formerKey));
+      EXPECT_EQ(std::find(former.begin(), former.end(), said), former.end()) << said;
+    }
+    if (*c.key) {
+      const auto expected = answersOf(lineWithKey(c.key));
+      EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
+    } else {
+      EXPECT_EQ(form().dialogue.BranchDepth, 0) << said;
     }
   }
 }

@@ -58,6 +58,8 @@ TEST_F(SpokenAnswersTest, EveryLineTheProgramSaysIsSpokenAndNoOther) {
   platform.writeLines("Txt.Dat", {"Как дела?"});
   startQuiet();
   turnSpeechOn();
+  // Inside a dialogue, where a remark may follow an answer.
+  form().Log.append(cp("USER:     Начнём."));
 
   sayWith("привет", {kLength, kFirst, kRemark});
   EXPECT_EQ(spokenSoFar(), (Lines{"Привет!"}));

@@ -111,7 +111,7 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines)
       // An exact substring is necessary for the scan to find it: a cheap
       // first test before the scan itself.
       if (key->text.find(earlierKey) == std::string_view::npos) continue;
-      if (!chat::occurs(keyAsPhrase, earlierKey)) continue;
+      if (!chat::keyOccurs(keyAsPhrase, earlierKey)) continue;
       problems.push_back({index, "key " + quoted(key->text) + " is always answered by line " +
                                      std::to_string(earlier) + " (" + quoted(earlierKey) + ") first"});
       break;
