@@ -1,6 +1,7 @@
 #include "chat/main_window.h"
 
 #include "base/cp1251_literal.h"
+#include "chat/answer_markup.h"
 #include "chat/full_screen_layout.h"
 #include "chat/knowledge.h"
 #include "chat/program_files.h"
@@ -218,6 +219,7 @@ void TForm1::FormCreate() {
   // else.
   application().setMessageHook(
       [this](const ui::Message& message, bool& handled) { SpeedWordKeyHook(message, handled); });
+  recallUser();
   // After a failed load the program goes on with an empty knowledge base;
   // the steps after the failing one are skipped, as for any failure.
   RE2.load(folder(), files::kKnowledgeBaseAtStartAndExit);
@@ -278,10 +280,12 @@ void TForm1::showProgramLine(const std::string& text) {
 }
 
 void TForm1::utter(const std::string& text) {
+  // Greetings, remarks and idle phrases may speak to the user too.
+  const std::string said = resolvedMarkup(text, user);
   MP5.play();
-  showProgramLine(text);
-  logShownLine(texts::cpuPrefix() + text);
-  sayAloud(text);
+  showProgramLine(said);
+  logShownLine(texts::cpuPrefix() + said);
+  sayAloud(said);
 }
 
 void TForm1::logShownLine(const std::string& line) {

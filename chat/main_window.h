@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "base/line_buffer.h"
+#include "chat/person_names.h"
 #include "chat/reply_engine.h"
+#include "chat/typo_mend.h"
+#include "chat/user_memory.h"
 #include "config/config_list.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -243,6 +246,13 @@ class TForm1 : public ui::Form {
   // The reply engine's: the phrase, the answer, the previous answer and
   // the branch (reply_engine.h).
   DialogueState dialogue;
+  // What the user said of themselves (user_memory.h), kept in User.ini, and
+  // the names it is recognised by, read at start-up (user_memory_use.cpp).
+  UserMemory user;
+  PersonNames personNames;
+  // The key words misspelt words are corrected to, rebuilt when the
+  // knowledge base changes (typo_mend.h).
+  KeyWords keyWords;
   int IdleTicks = 0;    // seconds of silence, counted by T2
   int RemarkDelay = 0;  // milliseconds T9 has waited
   int CloseTicks = 0;   // ticks of the closing animation
@@ -266,6 +276,12 @@ class TForm1 : public ui::Form {
 
   // Start-up (main_window.cpp).
   void FormCreate();
+  // Reads what the program remembers of the user and the list of names
+  // (user_memory_use.cpp). A file that cannot be read leaves nothing known.
+  void recallUser();
+  // Takes in what a phrase typed by the user says about the user, keeping
+  // it in User.ini; the answer when the phrase is about the name.
+  std::optional<std::string> takeInUserStatement();
   void T1Timer();
   void T3Timer();
   void TalkClick();

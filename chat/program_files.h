@@ -53,6 +53,10 @@ inline constexpr std::string_view kHistory = "ReadMe.Txt";
 
 // The choices of «Сервис» kept from one run to the next (service_choices.h).
 inline constexpr std::string_view kServiceChoices = "Service.ini";
+// What the program remembers of the user: name and gender (user_memory.h).
+inline constexpr std::string_view kUserMemory = "User.ini";
+// The first names the program recognises, with their gender (person_names.h).
+inline constexpr std::string_view kPersonNames = "Base\\Names.dat";
 
 // The external phrase file the editor dialog offers until the user names
 // another (Cpu\Cpu mode).

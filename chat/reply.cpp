@@ -13,6 +13,7 @@
 
 #include "base/failure.h"
 #include "base/kept_files_lock.h"
+#include "chat/answer_markup.h"
 #include "chat/appended_file.h"
 #include "chat/learning_save.h"
 #include "chat/main_window.h"
@@ -109,6 +110,14 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
     form.RE2.save(form.folder(), files::kInsultCollection);
     return;
   }
+  // Only the user speaks of the user: the other program's phrases in
+  // Cpu\Cpu mode change nothing of what is kept.
+  if (!form.cpuCpuMode()) {
+    if (auto answer = form.takeInUserStatement()) {
+      state.ReplyText = std::move(*answer);
+      return;
+    }
+  }
   state.FilterHit = isFiltered(phrase, form.Filter_nr);
   if (getsLengthAnswer(state.CurrentPhrase, 1 + random.below(6))) {
     state.ReplyText = randomLine(form, files::kLongPhraseAnswers);
@@ -116,8 +125,9 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   }
 
   loadWorking(form, files::kKnowledgeBase);
+  const SpellingAid spelling{form.keyWords, &SpellingDictionary::russian()};
   if (const auto answer =
-          answerFromKnowledge(form.RE2, phrase, state, random, form.platform().accelerator())) {
+          answerFromKnowledge(form.RE2, phrase, state, random, form.platform().accelerator(), &spelling)) {
     state.ReplyText = answer->text;
     // A main line's answer starts the closing or stops one that an earlier
     // farewell began; a follow-up in a branch leaves it as it is.
@@ -155,6 +165,9 @@ bool loadRemarks(TForm1& form) {
 }
 
 void deliver(TForm1& form, bool firstAnswerOfDialogue) {
+  // The answer as said, so that the other program in Cpu\Cpu mode and
+  // learning see what the user saw.
+  form.dialogue.ReplyText = resolvedMarkup(form.dialogue.ReplyText, form.user);
   form.utter(form.dialogue.ReplyText);
   form.application().setCursor(ui::Cursor::Default);
 

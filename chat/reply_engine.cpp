@@ -107,25 +107,31 @@ bool hasKey(std::string_view line, std::string_view key) {
 // The answer of a matched line other than the one its key gave last, and
 // remembered as that.
 std::string answerOfLine(std::string_view line, const LineKey& key, DialogueState& state, Random& random) {
-  const std::string_view keyText = line.substr(0, key.caret);
-  auto last = state.lastAnswerOfKey.find(keyText);
-  const std::optional<std::string_view> avoided =
-      last == state.lastAnswerOfKey.end() ? std::nullopt : std::optional<std::string_view>(last->second);
-  std::string answer(chooseAnswer(line, key, random, avoided));
-  if (last == state.lastAnswerOfKey.end())
-    state.lastAnswerOfKey.emplace(keyText, answer);
-  else
-    last->second = answer;
+  const std::string keyText(line.substr(0, key.caret));
+  const auto last = state.lastAnswerOfKey.find(keyText);
+  std::string answer(chooseAnswer(
+      line, key, random,
+      last == state.lastAnswerOfKey.end() ? std::nullopt : std::optional<std::string_view>(last->second)));
+  state.lastAnswerOfKey.insert_or_assign(keyText, answer);
   return answer;
 }
 
-// One of the texts drawn by `random`, leaving out those `avoided` while
-// another remains.
+// One of texts[first ..] drawn by `random`, leaving out those `avoided`
+// while another remains: draw k is the k-th of those left. The texts are
+// not copied: a fall-back file grows with every phrase learned.
 template <typename Avoided>
-std::string_view drawLeavingOut(std::vector<std::string_view> texts, Avoided avoided, Random& random) {
-  if (!std::all_of(texts.begin(), texts.end(), avoided)) std::erase_if(texts, avoided);
-  const int drawn = random.below(static_cast<int>(texts.size()));
-  return texts.empty() ? std::string_view() : texts[static_cast<std::size_t>(drawn)];
+std::string_view drawLeavingOut(const std::vector<std::string_view>& texts, std::size_t first,
+                                Avoided avoided, Random& random) {
+  const auto begin = texts.begin() + static_cast<std::ptrdiff_t>(std::min(first, texts.size()));
+  const auto left = std::count_if(begin, texts.end(), [&](std::string_view text) { return !avoided(text); });
+  if (left == 0) {
+    const int drawn = random.below(static_cast<int>(texts.end() - begin));
+    return begin == texts.end() ? std::string_view() : begin[drawn];
+  }
+  int k = random.below(static_cast<int>(left));
+  for (auto text = begin;; ++text) {
+    if (!avoided(*text) && k-- == 0) return *text;
+  }
 }
 
 // Written as line 0 when learning finds a knowledge base without one: line
@@ -153,7 +159,8 @@ bool getsLengthAnswer(std::string_view phrase, int lengthDraw) {
 
 std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, const UpperPhrase& phrase,
                                                    DialogueState& state, Random& random,
-                                                   const Accelerator& accelerator) {
+                                                   const Accelerator& accelerator,
+                                                   const SpellingAid* spelling) {
   if (state.BranchDepth > 0) {
     const int index = branchScanLine(words, phrase, state);
     if (index != 0) {
@@ -161,16 +168,24 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
       const auto key = branchKey(line, branchDepth(line));
       ++state.BranchDepth;
       state.BranchLine = index;
-      return KnowledgeAnswer{index, answerOfLine(line, *key, state, random), false, false};
+      return KnowledgeAnswer{index, answerOfLine(line, *key, state, random), false, false, false};
     }
   }
-  const int index = mainPassesLine(words, phrase, accelerator);
+  int index = mainPassesLine(words, phrase, accelerator);
+  bool mended = false;
+  if (index == 0 && spelling != nullptr) {
+    spelling->keyWords.update(words.lines());
+    if (const auto corrected = mendedPhrase(phrase.text(), spelling->keyWords, spelling->dictionary)) {
+      index = mainPassesLine(words, UpperPhrase(*corrected), accelerator);
+      mended = index != 0;
+    }
+  }
   if (index == 0) return std::nullopt;
   const std::string_view line = words.line(index);
   state.BranchDepth = 1;
   state.BranchLine = index;
   return KnowledgeAnswer{index, answerOfLine(line, *mainKey(line), state, random), true,
-                         hasFarewellMark(line)};
+                         hasFarewellMark(line), mended};
 }
 
 std::string_view fallBackFile(std::string_view phrase) {
@@ -184,7 +199,7 @@ std::string drawFallBackAnswer(const LineBuffer& answers, std::string_view file,
   const auto saidLately = [&](std::string_view text) {
     return std::find(last.begin(), last.end(), text) != last.end();
   };
-  std::string answer(drawLeavingOut(answers.lines(), saidLately, random));
+  std::string answer(drawLeavingOut(answers.lines(), 0, saidLately, random));
   last.push_back(answer);
   if (last.size() > kFallBackAnswersKept) last.pop_front();
   return answer;
@@ -200,12 +215,11 @@ std::string drawRemark(const LineBuffer& remarks, DialogueState& state, Random& 
     return std::find(said.begin(), said.end(), remark) != said.end();
   };
   const std::vector<std::string_view>& lines = remarks.lines();
-  std::vector<std::string_view> candidates(lines.begin() + std::min<std::ptrdiff_t>(1, std::ssize(lines)),
-                                           lines.end());
   // Every remark said: a new round, which leaves out only the last one.
-  if (!said.empty() && std::all_of(candidates.begin(), candidates.end(), wasSaid))
+  if (!said.empty() &&
+      std::all_of(lines.begin() + std::min<std::ptrdiff_t>(1, std::ssize(lines)), lines.end(), wasSaid))
     said.erase(said.begin(), said.end() - 1);
-  std::string remark(drawLeavingOut(std::move(candidates), wasSaid, random));
+  std::string remark(drawLeavingOut(lines, 1, wasSaid, random));
   said.push_back(remark);
   return remark;
 }

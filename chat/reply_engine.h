@@ -29,6 +29,7 @@
 #include "base/line_buffer.h"
 #include "base/random.h"
 #include "chat/phrase_matching.h"
+#include "chat/typo_mend.h"
 
 namespace lormika::chat {
 
@@ -75,6 +76,16 @@ struct KnowledgeAnswer {
   // A main line that ends with the farewell mark "@": the closing
   // animation follows the answer.
   bool farewell = false;
+  // Matched only once misspelt words of the phrase were corrected.
+  bool mended = false;
+};
+
+// What the second chance for misspelt words needs (typo_mend.h): the key
+// words of the knowledge base, brought up to date where they are used, and
+// a spelling dictionary, which may be null.
+struct SpellingAid {
+  KeyWords& keyWords;
+  const SpellingDictionary* dictionary;
 };
 
 // The answer of the knowledge base `words` (Base\Words.Dat, line 0 its
@@ -82,17 +93,21 @@ struct KnowledgeAnswer {
 // is above 0 the lines after BranchLine with exactly BranchDepth
 // underscores are tried first, up to the end of the branch block, which
 // sets BranchDepth to 0; then the main passes over every line: the first
-// whose whole key occurs, or else the first whose key occurs word by word.
+// whose whole key occurs, or else the first whose key occurs word by word
+// (keyOccurs and wordsOccurInOrder, phrase_matching.h, read keys as words).
 // A match sets BranchDepth one deeper and BranchLine to the line; the
 // answer is one of the line's, drawn by `random`, other than the one its
 // key gave last while it has another.
 //
-// Nothing when no key matched: this is the one place where a phrase is
-// found to fall through to the fall-back answers, so whatever else may
-// still answer it before that belongs here.
+// When no key matched and `spelling` is given, the main passes try once
+// more with each misspelt word corrected. Nothing when no key matched even
+// then: this is the one place where a phrase is found to fall through to
+// the fall-back answers, so whatever else may still answer it before that
+// belongs here.
 std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, const UpperPhrase& phrase,
                                                    DialogueState& state, Random& random,
-                                                   const Accelerator& accelerator);
+                                                   const Accelerator& accelerator,
+                                                   const SpellingAid* spelling = nullptr);
 
 // The file of fall-back answers for a phrase that matched no key:
 // Base\W1.Dat for a question, Base\W2.Dat otherwise.

@@ -1,8 +1,9 @@
 # The Debian package, made from the build folder with `cpack -G DEB`: what
 # `cmake --install` puts under /usr. Its Depends are the libraries
 # dpkg-shlibdeps finds in the programs, and the packages they load at run
-# time: Qt's sound plugins, Qt's Russian translation, a font and the English
-# word list that keeps English words among Russian ones as typed.
+# time: Qt's sound plugins, Qt's Russian translation, a font, the English
+# word list that keeps English words among Russian ones as typed, and the
+# Russian spelling dictionary.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lormika)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -22,7 +23,7 @@ greets you, converts text typed in the Latin layout, completes words and
 offers an on-screen Russian keyboard. lormcfg edits its look, lormika-kb
 reads, writes and checks its knowledge base from a terminal.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, wamerican")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, wamerican, hunspell-ru")
 # Spoken answers and the sounds need a speech engine and a sound server;
 # without them the program runs silent. Without Qt's Wayland plugin a
 # Wayland desktop runs the programs through XWayland.

@@ -4,9 +4,10 @@
 # What building and running the programs needs (Qt Speech's CMake files need
 # qt6-declarative-dev as well); the Russian voice is the speech daemon, its
 # espeak-ng module and Qt's plugin for it; the English word list tells English
-# typed among Russian from Russian typed in the Latin layout.
+# typed among Russian from Russian typed in the Latin layout; the spelling
+# library and its Russian dictionary correct misspelt phrases.
 build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
-                fonts-dejavu-core qt6-translations-l10n
+                fonts-dejavu-core qt6-translations-l10n libhunspell-dev hunspell-ru
                 qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng wamerican)
 # What the tests, benchmarks, sanitizer and fuzz builds, style and package checks need besides; a
 # sound server with recording tools is for the tests that listen to the program, a window

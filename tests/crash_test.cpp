@@ -62,14 +62,15 @@ TEST_F(CrashTest, KilledAtRandomMomentsItLosesNothingLearned) {
                                                     {"Base\\Words.Dat", bytesOf("Base\\Words.Dat")}};
 
   std::mt19937 random(20261218);
-  // Each phrase has a word of four consonants of its own, so no phrase ever
-  // matches a key learned from another, and every one is learned: it ends
+  // Each phrase has a word of three consonants of its own, so no phrase ever
+  // matches a key learned from another, not even as a misspelling of it (a
+  // word that short is never corrected), and every one is learned: it ends
   // with ".", and no answer the program can give holds a "?".
   const std::string consonants[] = {"б", "в", "г", "д", "ж", "з", "к", "л",
                                     "м", "н", "п", "р", "с", "т", "ф", "х"};
   auto phraseNumber = [&](int n) {
     std::string word;
-    for (int digit = 0; digit < 4; ++digit, n /= 16) word += consonants[n % 16];
+    for (int digit = 0; digit < 3; ++digit, n /= 16) word += consonants[n % 16];
     return "Слово " + word;
   };
   auto key = [](const std::string& phrase) { return utf(upper1251(cp(phrase))) + "^"; };

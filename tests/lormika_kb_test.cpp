@@ -148,6 +148,9 @@ TEST(KnowledgeBaseCheck, ReportsEachProblemWithItsLine) {
       {"key of one letter", "О^Ответ.;", "nearly every phrase"},
       {"key of a smiley", ")^Улыбаюсь!;", ""},
       {"learned key of a question mark", "?^", ""},
+      {"name and forms", "ПРИВЕТ^Привет, {имя}! Рад{|а} тебя видеть.;", ""},
+      {"brace without its pair", "ПРИВЕТ^Привет, {имя!;", "\"{\" without \"}\""},
+      {"unknown mark", "ПРИВЕТ^Привет, {друг}!;", "braces hold neither"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,13 +19,14 @@
 namespace lormika::test {
 namespace {
 
-// Four letters of ten, so that no phrase holds another's key, and no
-// vowel, so that no word list meets one.
+// Three letters of ten, said twice, so that no phrase holds another's key
+// nor is one typo away from it (a letter changed, added, dropped or swapped
+// with the next), and no vowel, so that no word list meets one.
 std::string code(int number) {
   static const char* const letters[] = {"б", "в", "г", "д", "з", "к", "л", "н", "п", "с"};
-  std::string text;
-  for (int digit = 0; digit < 4; ++digit, number /= 10) text += letters[number % 10];
-  return text;
+  std::string half;
+  for (int digit = 0; digit < 3; ++digit, number /= 10) half += letters[number % 10];
+  return half + half;
 }
 
 using SharedFolderTest = ChatFixture;

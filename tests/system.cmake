@@ -31,6 +31,7 @@ if(LORMIKA_WITH_QT)
   add_window_test(spoken_answer $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   add_window_test(speech_daemon $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   add_window_test(latin_phrase_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
+  add_window_test(user_memory_window $<TARGET_FILE:lormika> $<TARGET_FILE:lormika-kb> ${shipped} ${artifacts})
   # The two take turns by their timers alone, half a second apart; an answer
   # that other tests' disk writes delay by more than that breaks the turns.
   set_tests_properties(window_two_programs PROPERTIES RUN_SERIAL TRUE)

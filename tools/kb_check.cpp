@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/cp1251.h"
+#include "chat/answer_markup.h"
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
 #include "tools/kb_key_check.h"
@@ -42,6 +43,8 @@ std::optional<std::string_view> checkAnswers(int index, std::string_view line, c
                                      "would be joined to it"});
     else if (chat::hasReservedCharacter(answer))
       problems.push_back({index, "reserved character in the answer " + quoted(answer)});
+    else if (const auto fault = chat::markupFault(answer))
+      problems.push_back({index, "answer " + quoted(answer) + ": " + *fault});
     else if (!question && chat::asksTheUser(answer))
       question = answer;
   }
