@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, wamerican, hunspell-ru")
 # Spoken answers and the sounds need a speech engine and a sound server;
 # without them the program runs silent. Without Qt's Wayland plugin a
-# Wayland desktop runs the programs through XWayland.
+# Wayland desktop runs the programs through XWayland. The launcher tells a
+# failure to prepare the working folder through a desktop notification.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, pulseaudio | pipewire-pulse, qt6-wayland")
+    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, pulseaudio | pipewire-pulse, qt6-wayland, libnotify-bin")
 
 include(CPack)

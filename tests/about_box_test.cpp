@@ -37,7 +37,8 @@ TEST_F(AboutBoxTest, MissingPictureIsReportedOnceAndStartGoesOn) {
   std::filesystem::remove(platform.root() / "Images" / "Inform.bmp");
   startAndSettle();
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors.front().message, "Не удаётся открыть файл Images/Inform.bmp: нет такого файла или папки.");
+  EXPECT_EQ(platform.errors.front().message,
+            "Не удаётся открыть файл Images/Inform.bmp: нет такого файла или папки.");
   EXPECT_TRUE(about().Inform.picture().empty());
   // The main window's start ran on: the count and the statistics are shown.
   EXPECT_EQ(utf(form().SB1.panelText(1)), "Программе известно:   [главные фразы - 0   ветки - 0]");
@@ -124,7 +125,8 @@ TEST_F(AboutBoxTest, UnreadableHistoryLeavesHeightAndTextAsTheyWere) {
   std::filesystem::remove(platform.root() / "ReadMe.Txt");
   click(about().Button1);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors.front().message, "Не удаётся открыть файл ReadMe.Txt: нет такого файла или папки.");
+  EXPECT_EQ(platform.errors.front().message,
+            "Не удаётся открыть файл ReadMe.Txt: нет такого файла или папки.");
   EXPECT_EQ(height(), 327);
   EXPECT_EQ(memo(), history);
 }

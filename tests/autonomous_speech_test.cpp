@@ -155,7 +155,8 @@ TEST_F(AutonomousSpeechTest, MissingIdleFileIsReportedOncePerIdlePause) {
   std::filesystem::remove(platform.root() / "Base" / "Pause.Dat");
   while (platform.errors.empty() && platform.now() < 100000) platform.advance(1000);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/Pause.Dat: нет такого файла или папки.");
+  EXPECT_EQ(platform.errors[0].message,
+            "Не удаётся открыть файл Base/Pause.Dat: нет такого файла или папки.");
   EXPECT_EQ(form().IdleTicks, 0);
   platform.advance(59000);
   EXPECT_EQ(platform.errors.size(), 1u);
@@ -241,7 +242,8 @@ TEST_F(AutonomousSpeechTest, MissingGreetingFileFailsAndTheNextTickDrawsAgain) {
   form().T10.setEnabled(true);
   platform.advance(30);
   ASSERT_EQ(platform.errors.size(), 2u);
-  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/Begin.dat: нет такого файла или папки.");
+  EXPECT_EQ(platform.errors[0].message,
+            "Не удаётся открыть файл Base/Begin.dat: нет такого файла или папки.");
   EXPECT_TRUE(form().T10.enabled());
   platform.advance(15);
   EXPECT_FALSE(form().T10.enabled());

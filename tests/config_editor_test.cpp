@@ -209,8 +209,8 @@ TEST_F(ConfigEditorTest, StartFailuresEndTheStartAndKeepTheLaterTicks) {
     bool sound;
     std::optional<std::string> saved;
   } cases[] = {
-      {"missing file", std::nullopt, "Не удаётся открыть файл Config.ini: нет такого файла или папки.", true, true,
-       std::nullopt},
+      {"missing file", std::nullopt, "Не удаётся открыть файл Config.ini: нет такого файла или папки.", true,
+       true, std::nullopt},
       {"empty file: row 2 reads as empty, row 3 is missing", "", "Индекс списка вне границ (2).", false, true,
        "Visual effect=No\r\n"},
       {"one line", "[Эффекты]\n", "Индекс списка вне границ (1).", true, true, "[Эффекты]\n"},

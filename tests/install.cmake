@@ -5,3 +5,4 @@ add_test(NAME manual_pages
 add_test(NAME terminal_options
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/terminal_options_test.sh ${PROJECT_VERSION}
                  $<TARGET_FILE:lormika> $<TARGET_FILE:lormcfg>)
+add_test(NAME launcher COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/launcher_test.sh ${CMAKE_BINARY_DIR}/bin/lormika-launch)

@@ -35,7 +35,8 @@ TEST_F(MainWindowTest, MissingKnowledgeBaseIsReportedAndTheInputStaysUsable) {
   std::filesystem::remove(platform.root() / "Base" / "Words.Dat");
   startAndSettle();
   ASSERT_FALSE(platform.errors.empty());
-  EXPECT_EQ(platform.errors.front().message, "Не удаётся открыть файл Base/Words.dat: нет такого файла или папки.");
+  EXPECT_EQ(platform.errors.front().message,
+            "Не удаётся открыть файл Base/Words.dat: нет такого файла или папки.");
   EXPECT_EQ(platform.errors.front().title, "Лормика");
   EXPECT_FALSE(form().Input.readOnly());
 }

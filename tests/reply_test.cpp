@@ -539,7 +539,8 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
     say(c.phrase);
     EXPECT_TRUE(platform.scripted().scriptUsedUp());
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл " + missing + ": нет такого файла или папки.");
+    EXPECT_EQ(platform.errors[0].message,
+              "Не удаётся открыть файл " + missing + ": нет такого файла или папки.");
     // Shown and logged, not answered, not delivered, nothing written.
     EXPECT_EQ(display().size(), shownBefore + 1);
     EXPECT_EQ(lastLine(), c.phrase);

@@ -299,7 +299,8 @@ TEST_F(SpeedWordTest, UnreadableDictionaryLeavesTheSwitchAsItWas) {
   choose(form().N24);
 
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/dictionary.dat: нет такого файла или папки.");
+  EXPECT_EQ(platform.errors[0].message,
+            "Не удаётся открыть файл Base/dictionary.dat: нет такого файла или папки.");
   EXPECT_FALSE(form().N24.checked());
   EXPECT_EQ(panel(), panelBefore);
   EXPECT_EQ(form().T11.enabled(), lookupBefore);

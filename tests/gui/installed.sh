@@ -41,7 +41,8 @@ log_blocks() { file_lines "$1" | grep -c '^=====' || true; }
 # shipped but the dialogue log, which has gained the block of one session.
 check_prepared() {
   local shipped="$1" folder="$2"
-  diff -r -q --exclude=Log.Tarvel "$shipped" "$folder" || fail "$folder differs from the shipped data"
+  # The lock file that the programs and the launcher take turns by is no data.
+  diff -r -q --exclude=Log.Tarvel --exclude=.lormika.lock "$shipped" "$folder" || fail "$folder differs from the shipped data"
   [ "$(log_blocks "$folder/Base/Log.Tarvel")" -eq $(($(log_blocks "$shipped/Base/Log.Tarvel") + 1)) ] ||
     fail "the dialogue log has not gained exactly one session's block"
 }
