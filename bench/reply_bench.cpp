@@ -46,6 +46,8 @@ class BenchPlatform final : public lormika::ui::Platform {
  public:
   explicit BenchPlatform(fs::path root) : folder_(std::move(root), &engines_) {}
   const lormika::WorkingFolder& workingFolder() const override { return folder_; }
+  // Beside the working folder: the bench never reads the phrase file.
+  fs::path userDataFolder() const override { return folder_.root().parent_path(); }
   const lormika::Accelerator& accelerator() const override { return engines_; }
   lormika::Random& random() override { return random_; }
   std::uint64_t clockSeed() override { return ++seed_; }

@@ -54,10 +54,6 @@ inline constexpr std::string_view kHistory = "ReadMe.Txt";
 // The choices of «Сервис» kept from one run to the next (service_choices.h).
 inline constexpr std::string_view kServiceChoices = "Service.ini";
 
-// The external phrase file the editor dialog offers until the user names
-// another (Cpu\Cpu mode).
-inline constexpr std::string_view kInitialExternalFile = "D:\\Txt.Dat";
-
 // The file name of a program path, without its folders: what a tool looks
 // for beside a knowledge base kept in any folder.
 constexpr std::string_view nameOf(std::string_view programPath) {

@@ -28,6 +28,7 @@ class QtPlatform final : public Platform {
   ~QtPlatform() override;
 
   const WorkingFolder& workingFolder() const override { return folder_; }
+  std::filesystem::path userDataFolder() const override;
   const Accelerator& accelerator() const override { return engines_; }
 
   Random& random() override { return random_; }
