@@ -10,6 +10,7 @@ const std::string& loadingDone();  // "Загрузка окончена"
 const std::string& none();         // "[NONE]"
 const std::string& userPrefix();   // "USER:     "
 const std::string& cpuPrefix();    // "CPU:     "
+const std::string& inputCut();     // "Обрезано до 255 знаков"
 
 // "Не удаётся открыть файл %s: это файл самой программы."
 std::string keptFileRefused(std::string_view name);
