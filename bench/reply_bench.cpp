@@ -45,6 +45,8 @@ constexpr int kKnownRecord = 99'990;
 class BenchPlatform final : public lormika::ui::FolderPlatform {
  public:
   explicit BenchPlatform(fs::path root) : FolderPlatform(std::move(root), {}) {}
+  // Beside the working folder: the bench never reads the phrase file.
+  fs::path userDataFolder() const override { return workingFolder().root().parent_path(); }
   lormika::Random& random() override { return random_; }
   std::uint64_t clockSeed() override { return ++seed_; }
   lormika::ui::DateTime localTime() override { return {2026, 12, 18, 9, 44, 17}; }

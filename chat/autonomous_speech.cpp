@@ -2,6 +2,7 @@
 #include "base/failure.h"
 #include "base/kept_files_lock.h"
 #include "chat/editor_dialog.h"
+#include "chat/external_file.h"
 #include "chat/main_window.h"
 #include "chat/program_files.h"
 #include "chat/report_once.h"
@@ -31,12 +32,21 @@ const std::string& cpuCpuServiceLine() {
   return text;
 }
 
+// The external phrase file must not be one the program keeps: its
+// write-back would replace that file with one answer.
+void refuseKeptFile(const TForm1& form, const std::string& name) {
+  if (isKeptFile(form.folder(), form.folder().resolve(name))) throw Failure(texts::keptFileRefused(name));
+}
+
 // Loads the external phrase file into LoadtxtCpuCpu. A file that cannot be
 // read holds no phrase: the buffer is emptied, so nothing is answered and
 // nothing written back until a read succeeds.
 bool loadExternalFile(TForm1& form) {
   try {
-    form.LoadtxtCpuCpu.load(form.folder(), form.externalFileName());
+    const std::string& name = form.externalFileName();
+    if (name == form.Form2->initialFile()) prepareInitialExternalFile(form.folder().resolve(name));
+    refuseKeptFile(form, name);
+    form.LoadtxtCpuCpu.load(form.folder(), name);
   } catch (const Failure& failure) {
     form.LoadtxtCpuCpu.clear();
     reportOnce(form.application(), form.externalReadFailureShown, failure);
@@ -129,6 +139,7 @@ const std::string& TForm1::externalFileName() const { return Form2->externalFile
 void TForm1::saveExternalFile() {
   if (Form2->visible()) return;
   try {
+    refuseKeptFile(*this, externalFileName());
     const KeptFilesLock kept(folder());
     LoadtxtCpuCpu.save(folder(), externalFileName());
   } catch (const Failure& failure) {

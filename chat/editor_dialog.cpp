@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "base/cp1251_literal.h"
+#include "chat/external_file.h"
 #include "chat/main_window.h"
-#include "chat/program_files.h"
 
 namespace lormika::chat {
 
@@ -32,6 +32,7 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
       Label1(*this, "Label1", &GroupBox2, "сек."_cp1251),
       Button1(*this, "Button1", nullptr, ui::Button::Kind::Push, "Хорошо"_cp1251),
       Button2(*this, "Button2", nullptr, ui::Button::Kind::Push, "Отмена"_cp1251),
+      initialFile_(initialExternalFile(application.platform())),
       readingInterval_(kLeastReadingInterval) {
   hasSystemMenu = false;
   hasMinimizeBox = false;
@@ -57,7 +58,7 @@ TForm2::TForm2(ui::Application& application, TForm1& main)
 
   // The initial settings, set before the handlers are connected: they are
   // the defaults and leave the mark on.
-  externalFile_ = std::string(files::kInitialExternalFile);
+  externalFile_ = initialFile_;
   Edit1.setText(externalFile_);
   RB1.setChecked(true);
   SpinEdit1.setValue(1);
@@ -115,7 +116,7 @@ void TForm2::putExternalFileInForce(const std::string& path) {
 
 void TForm2::resetSettings() {
   resetting_ = true;
-  Edit1.setText(std::string(files::kInitialExternalFile));
+  Edit1.setText(initialFile_);
   putExternalFileInForce(Edit1.text());
   SpinEdit1.setValue(kResetInterval);
   readingInterval_ = kResetInterval;

@@ -53,6 +53,9 @@ class TForm2 : public ui::Form {
   // force, then close.
   void Button2Click();
 
+  // The path the dialog starts with (external_file.h).
+  const std::string& initialFile() const { return initialFile_; }
+
   // The settings of the reset command: the initial path and the interval
   // value of one second (1000), in force at once. The defaults mark stays as
   // it is.
@@ -72,6 +75,7 @@ class TForm2 : public ui::Form {
   void putExternalFileInForce(const std::string& path);
 
   bool resetting_ = false;
+  std::string initialFile_;
   std::string externalFile_;
   bool readsByTimer_ = false;
   int readingInterval_;

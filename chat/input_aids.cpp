@@ -27,6 +27,11 @@ void TForm1::InputChange() {
   T11.setEnabled(N24.checked());
 }
 
+void TForm1::InputUserCut() {
+  T11.setEnabled(false);
+  SB1.setPanelText(0, texts::inputCut());
+}
+
 void TForm1::N24Click() {
   // Loaded on every choice, switching off too: a dictionary edited beside
   // the running program is picked up by the next switch.

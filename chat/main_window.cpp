@@ -175,6 +175,7 @@ void TForm1::connectHandlers() {
   T11.onTimer = [this] { T11Timer(); };
 
   Input.onChange = [this] { InputChange(); };
+  Input.onUserCut = [this] { InputUserCut(); };
   Speak.onClick = [this] { SpeakClick(); };
   Talk.onClick = [this] { TalkClick(); };
   Cancel.onClick = [this] { CancelClick(); };

@@ -376,6 +376,9 @@ class TForm1 : public ui::Form {
   void EnRusClick();
   void N36Click();
   void InputChange();
+  // A paste or a typed key went past the input line's 255 characters and
+  // was cut: status panel 0 says so, in place of Speed Word's lookup.
+  void InputUserCut();
   void N24Click();
   void SpeedWordKeyHook(const ui::Message& message, bool& handled);
   void T11Timer();

@@ -58,10 +58,6 @@ inline constexpr std::string_view kUserMemory = "User.ini";
 // The first names the program recognises, with their gender (person_names.h).
 inline constexpr std::string_view kPersonNames = "Base\\Names.dat";
 
-// The external phrase file the editor dialog offers until the user names
-// another (Cpu\Cpu mode).
-inline constexpr std::string_view kInitialExternalFile = "D:\\Txt.Dat";
-
 // The file name of a program path, without its folders: what a tool looks
 // for beside a knowledge base kept in any folder.
 constexpr std::string_view nameOf(std::string_view programPath) {

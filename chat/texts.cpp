@@ -24,4 +24,13 @@ const std::string& cpuPrefix() {
   return text;
 }
 
+const std::string& inputCut() {
+  static const std::string text = "Обрезано до 255 знаков"_cp1251;
+  return text;
+}
+
+std::string keptFileRefused(std::string_view name) {
+  return "Не удаётся открыть файл "_cp1251 + std::string(name) + ": это файл самой программы."_cp1251;
+}
+
 }  // namespace lormika::chat::texts

@@ -221,7 +221,7 @@ TEST_F(AppearanceTest, ResetRestoresTheBuiltInLookWithABoldInputAndSetsTheMark) 
   EXPECT_EQ(form().FontDialog1.font, Font{});
   EXPECT_EQ(form().FontDialog2.font, Font{});
   EXPECT_EQ(form().FontDialog3.font, (Font{"MS Sans Serif", 8, kItalic}));
-  EXPECT_EQ(utf(editor().Edit1.text()), "D:\\Txt.Dat");
+  EXPECT_EQ(editor().Edit1.text(), cp((platform.userDataFolder() / "lormika-cpu" / "Txt.Dat").string()));
   EXPECT_EQ(editor().SpinEdit1.value(), 1000);
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/chat_fixture.h"
@@ -22,6 +24,11 @@ void writeCircleOfPhrases(TestPlatform& on) {
   on.writeLines("Base\\Words.Dat", {"header", "ОДИН^Два.;", "ДВА^Три.;", "ТРИ^Один.;"});
   on.writeLines("Base\\Povtor.Dat", {"Один."});
   on.writeLines("Base\\AI.dat", {"-", "Кстати.", "Между прочим."});
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The log lines of the user's phrases, without the prefix.
@@ -292,7 +299,7 @@ TEST_F(AutonomousSpeechTest, ExternalPathIsFoundAsTheUserTypesIt) {
     const char* name;
     std::string (*path)(const TestPlatform&);
   } cases[] = {
-      {"the initial path, relative", [](const TestPlatform&) { return std::string("D:\\Txt.Dat"); }},
+      {"a relative path", [](const TestPlatform&) { return std::string("D:\\Txt.Dat"); }},
       {"another letter case", [](const TestPlatform&) { return std::string("d:\\tXT.dAT"); }},
       {"forward slashes", [](const TestPlatform&) { return std::string("D:/Txt.Dat"); }},
       {"absolute", [](const TestPlatform& p) { return (p.root() / "D:" / "Txt.Dat").string(); }},
@@ -310,8 +317,99 @@ TEST_F(AutonomousSpeechTest, ExternalPathIsFoundAsTheUserTypesIt) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
+// Regression: the initial path was a Windows drive's, so the mode's first
+// switch-on always opened an error box.
+TEST_F(AutonomousSpeechTest, InitialFileIsMadeInTheUsersDataFolderForEveryProgramThere) {
+  namespace fs = std::filesystem;
+  const fs::path folder = platform.userDataFolder() / "lormika-cpu";
+  const fs::path file = folder / "Txt.Dat";
+  writeCircleOfPhrases(platform);
+  startAndSettle();
+  EXPECT_EQ(editor().Edit1.text(), cp(file.string()));
+  choose(form().Cpu31);
+  platform.advance(15 * 20);
+  EXPECT_TRUE(platform.errors.empty());
+  ASSERT_TRUE(fs::is_regular_file(file));
+  EXPECT_EQ(fs::file_size(file), 0u);
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // Another program of the user's writes a phrase there; this one answers it.
+  std::ofstream(file) << "\xCE\xE4\xE8\xED.\r\n";  // "Один."
+  platform.advance(15);
+  pressKey(form(), {ui::kVkReturn});
+  EXPECT_EQ(userPhrases(log()), std::vector<std::string>{"Один."});
+  EXPECT_EQ(platform.readLines(cp(file.string())), std::vector<std::string>{"Два."});
+}
+
+TEST_F(AutonomousSpeechTest, InitialFileIsNotMadeWhereOthersMayWrite) {
+  namespace fs = std::filesystem;
+  const fs::path folder = platform.userDataFolder() / "lormika-cpu";
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::all);
+  startAndSettle();
+  choose(form().Cpu31);
+  platform.advance(15 * 20);
+  EXPECT_FALSE(fs::exists(folder / "Txt.Dat"));
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0].message,
+            "Не удаётся открыть файл " + (folder / "Txt.Dat").string() + ": нет такого файла или папки.");
+}
+
+// Regression: with Base\Words.Dat as the phrase file, the first exchange
+// replaced the knowledge base with one answer.
+TEST_F(AutonomousSpeechTest, PhraseFileThatIsAFileOfTheProgramIsRefusedOnce) {
+  namespace fs = std::filesystem;
+  static const struct Case {
+    const char* name;
+    std::string (*path)(TestPlatform&);
+  } cases[] = {
+      {"the knowledge base", [](TestPlatform&) { return std::string("Base\\Words.Dat"); }},
+      {"in another letter case, with forward slashes",
+       [](TestPlatform&) { return std::string("base/words.dat"); }},
+      {"Config.ini", [](TestPlatform&) { return std::string("Config.ini"); }},
+      {"Service.ini", [](TestPlatform&) { return std::string("Service.ini"); }},
+      {"the log, absolute", [](TestPlatform& p) { return (p.root() / "Base" / "Log.Tarvel").string(); }},
+      {"a link elsewhere to an answer file",
+       [](TestPlatform& p) {
+         const fs::path link = p.userDataFolder() / "link.dat";
+         fs::create_symlink(p.root() / "Base" / "W1.Dat", link);
+         return link.string();
+       }},
+      {"a hard link elsewhere to the knowledge base",
+       [](TestPlatform& p) {
+         const fs::path link = p.userDataFolder() / "hard.dat";
+         fs::create_hard_link(p.root() / "Base" / "Words.Dat", link);
+         return link.string();
+       }},
+      {"a sound", [](TestPlatform&) { return std::string("Sound\\Close.wav"); }},
+  };
+  writeCircleOfPhrases(platform);
+  platform.writeLines("Base\\Log.Tarvel", {"Один."});
+  platform.writeLines("Service.ini", {"Один."});
+  platform.writeLines("Base\\W1.Dat", {"Один."});
+  startAndSettle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.path(platform);
+    std::vector<std::pair<fs::path, std::string>> before;
+    for (const auto& entry : fs::recursive_directory_iterator(platform.root()))
+      if (entry.is_regular_file()) before.emplace_back(entry.path(), readFile(entry.path()));
+    platform.errors.clear();
+    form().Log.clear();
+    setUpExternalFile(path, "1", ok);
+    choose(form().Cpu31);
+    platform.advance(5000);
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл " + path + ": это файл самой программы.");
+    EXPECT_TRUE(log().empty());
+    for (const auto& [file, bytes] : before) EXPECT_EQ(readFile(file), bytes) << file;
+    choose(form().CpuUser1);
+  }
+}
+
 TEST_F(AutonomousSpeechTest, UnreadableExternalFileIsReportedOnceAndNothingIsAnswered) {
   startAndSettle();
+  setUpExternalFile("D:\\Txt.Dat", nullptr, ok);
   choose(form().Cpu31);
   platform.advance(15 * 20);
   ASSERT_EQ(platform.errors.size(), 1u);

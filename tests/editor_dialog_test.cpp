@@ -24,7 +24,7 @@ TEST_F(EditorDialogTest, StartsHiddenWithTheInitialSettings) {
   EXPECT_EQ(dialog.Button1.kind(), ui::Button::Kind::Push);
   EXPECT_EQ(dialog.Button2.kind(), ui::Button::Kind::Push);
 
-  EXPECT_EQ(dialog.Edit1.text(), "D:\\Txt.Dat");
+  EXPECT_EQ(dialog.Edit1.text(), cp((platform.userDataFolder() / "lormika-cpu" / "Txt.Dat").string()));
   EXPECT_TRUE(dialog.RB1.checked());
   EXPECT_FALSE(dialog.RB2.checked());
   EXPECT_EQ(dialog.SpinEdit1.text(), "1");
@@ -163,7 +163,7 @@ TEST_F(EditorDialogTest, ChangesClearTheDefaultsMarkExceptThoseOfTheReset) {
     // The reset command sets the mark first, then the two fields.
     form().N13.setChecked(true);
     editor().resetSettings();
-    EXPECT_EQ(editor().Edit1.text(), "D:\\Txt.Dat");
+    EXPECT_EQ(editor().Edit1.text(), cp((platform.userDataFolder() / "lormika-cpu" / "Txt.Dat").string()));
     EXPECT_EQ(editor().SpinEdit1.text(), "1000");
     EXPECT_EQ(editor().readingInterval(), 1000);
     EXPECT_TRUE(form().N13.checked());

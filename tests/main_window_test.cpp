@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/chat_fixture.h"
 
 namespace lormika::test {
@@ -82,12 +84,31 @@ TEST_F(MainWindowTest, EnterAnswersOnlyWhileThePollHasEnabledTalk) {
   }
 }
 
-TEST_F(MainWindowTest, InputLineTakesUpTo255TypedCharacters) {
-  startAndSettle();
-  std::string typed;
-  for (int i = 0; i < 256; ++i) typed += "в";
-  type(form().Input, typed);
-  EXPECT_EQ(form().Input.text(), std::string(255, cp("в")[0]));
+// Regression: a longer paste was cut without a word.
+TEST_F(MainWindowTest, InputLineTakesUpTo255TypedCharactersAndSaysWhenItCutMore) {
+  static const struct Case {
+    const char* name;
+    bool speedWord;
+    int typed;
+    bool cut;
+  } cases[] = {
+      {"255: all taken", false, 255, false},
+      {"256: cut", false, 256, true},
+      {"300 with Speed Word on: cut, and the lookup does not hide it", true, 300, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.writeLines("Base\\dictionary.dat", {"вввв"});
+    startAndSettle();
+    if (c.speedWord) choose(form().N24);
+    const std::string before = utf(form().SB1.panelText(0));
+    std::string typed;
+    for (int i = 0; i < c.typed; ++i) typed += "в";
+    type(form().Input, typed);
+    platform.advance(1000);
+    EXPECT_EQ(form().Input.text(), std::string(std::min(c.typed, 255), cp("в")[0]));
+    EXPECT_EQ(utf(form().SB1.panelText(0)), c.cut ? "Обрезано до 255 знаков" : before);
+  }
 }
 
 // A Latin-layout ";", "@" or "^" is a Russian key typed in the wrong layout:

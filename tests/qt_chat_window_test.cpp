@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -165,6 +166,16 @@ TEST_F(QtChatWindowTest, ProgramMayWriteMoreThanTheUserMayType) {
   typeInto(input, QString(260, u'в'));
   EXPECT_EQ(Cp1251(form().Input.text()), Cp1251(std::string(255, cp("в")[0])));
   EXPECT_EQ(input->text().size(), 255);
+}
+
+TEST_F(QtChatWindowTest, PasteLongerThanTheLineSaysItWasCut) {
+  auto* input = widget<QLineEdit>("Input");
+  form().SB1.setPanelText(0, "");
+  QApplication::clipboard()->setText(QString(300, u'д'));
+  input->paste();
+  EXPECT_EQ(input->text().size(), 255);
+  EXPECT_EQ(Cp1251(form().Input.text()), Cp1251(std::string(255, cp("д")[0])));
+  EXPECT_EQ(utf(form().SB1.panelText(0)), "Обрезано до 255 знаков");
 }
 
 TEST_F(QtChatWindowTest, SecondaryWindowTakesInputWhileTheMainWindowWaitsForIt) {

@@ -5,11 +5,14 @@
 #include <ostream>
 
 #include "base/cp1251.h"
+#include "base/user_data_folder.h"
 
 namespace lormika::tools {
 
 ConsolePlatform::ConsolePlatform(const WorkingFolder& folder, std::ostream& errors)
     : HeadlessPlatform(folder.root(), {}), errors_(errors), random_(clockSeed()) {}
+
+std::filesystem::path ConsolePlatform::userDataFolder() const { return lormika::userDataFolder(); }
 
 std::uint64_t ConsolePlatform::clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -19,6 +19,7 @@ class ConsolePlatform final : public ui::HeadlessPlatform {
  public:
   ConsolePlatform(const WorkingFolder& folder, std::ostream& errors);
 
+  std::filesystem::path userDataFolder() const override;
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
   ui::DateTime localTime() override;

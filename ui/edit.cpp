@@ -37,7 +37,9 @@ UserEdit Edit::userEdit(std::string_view utf8) {
   const bool cut = text->size() > typingRoom();
   if (cut) text->resize(typingRoom());
   setText(std::move(*text));
-  return cut ? UserEdit::Cut : UserEdit::Taken;
+  if (!cut) return UserEdit::Taken;
+  userEditCut();
+  return UserEdit::Cut;
 }
 
 void Edit::setReadOnly(bool readOnly) {

@@ -38,7 +38,10 @@ class Edit : public Control {
   std::optional<std::string> fitUserText(std::string_view utf8, std::size_t& cursor) const;
   // The user makes the text `utf8`, the cursor at its end, as typing or a
   // paste over the whole text does. A read-only or disabled field refuses.
+  // A cut edit runs onUserCut after the change handler.
   UserEdit userEdit(std::string_view utf8);
+  // A user's edit that fitUserText cut has been taken: runs onUserCut.
+  void userEditCut() { run(onUserCut); }
 
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly);
@@ -47,6 +50,8 @@ class Edit : public Control {
   void setFocus() { notify(Change::Focus); }
 
   Handler onChange;
+  // The user's edit went past the limit, and what went past was left out.
+  Handler onUserCut;
 
  protected:
   bool paintsBackground() const override { return true; }

@@ -6,6 +6,7 @@
 // and scripted answers.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ class Platform {
   // The folder that program paths are relative to. Its loads take their
   // text apart with accelerator().
   virtual const WorkingFolder& workingFolder() const = 0;
+  // The user's own data folder (base/user_data_folder.h), outside every
+  // working folder: where files shared by all the user's programs live.
+  virtual std::filesystem::path userDataFolder() const = 0;
 
   // How large texts are split and scanned: faster than the plain way, with
   // the same results.

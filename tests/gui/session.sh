@@ -85,6 +85,10 @@ start_display() {
   setxkbmap -layout ru || fail "setxkbmap cannot set the Russian keyboard map"
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  # The user's data folder, where the Cpu\Cpu phrase file is at first: the
+  # test's own, not the user's.
+  export XDG_DATA_HOME="$scratch/data-home"
+  mkdir -m 700 -p "$XDG_DATA_HOME"
 }
 
 # Starts a window manager, Openbox, on the display; the programs' windows

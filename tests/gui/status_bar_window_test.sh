@@ -23,9 +23,10 @@ command -v tesseract >/dev/null || {
 folder="$(fresh_folder "$data")"
 sed -i 's/^Colour main background=[0-9]*/Colour main background=0/' "$folder/Config.ini"
 grep -q $'^Colour main background=0\r$' "$folder/Config.ini" || fail "Config.ini has no main background row"
-# Cpu\Cpu mode reads the external phrase file, "D:\Txt.Dat" at first.
-mkdir "$folder/D:"
-echo "Привет" | "$lormika_kb" put "$folder/D:/Txt.Dat" >/dev/null
+# Cpu\Cpu mode reads the external phrase file, in the user's data folder at
+# first.
+mkdir "$XDG_DATA_HOME/lormika-cpu"
+echo "Привет" | "$lormika_kb" put "$XDG_DATA_HOME/lormika-cpu/Txt.Dat" >/dev/null
 
 start_in "$folder" "$lormika"
 chat=$started

@@ -43,7 +43,7 @@ set_up_editor() {
   wait_for_focus "$dialog"
   wait_until "the editor dialog to be drawn" window_drawn "$dialog"
   [ "$path" != cancel ] || return 0
-  # Edit1 has the focus: its text, "D:\Txt.Dat", is replaced.
+  # Edit1 has the focus: its text, the initial path, is replaced.
   xdotool key End shift+Home
   type_russian "$path"
   # RB2, at (18, 108) in the dialog, then "Хорошо" at (62, 151).

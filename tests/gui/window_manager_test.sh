@@ -6,7 +6,8 @@
 # about box, the editor dialog and the colour and
 # font choosers are modal and centred over the main window, also after the
 # user has moved it; and once each is closed the keyboard goes back to the
-# input line, so a phrase typed then is answered. With a SCALE of 2, all of
+# input line, so a phrase typed then is answered. The title reads right in
+# the legacy WM_NAME under LANG=C too. With a SCALE of 2, all of
 # it on a screen of twice the density (QT_SCALE_FACTOR=2). Leaves
 # screenshots.
 # Usage: window_manager_test.sh LORMIKA LORMIKA_KB LORMCFG SHIPPED_DATA ARTIFACTS [SCALE]
@@ -136,6 +137,15 @@ check_secondary "colour chooser" '^Выбор цвета$' open_colour_chooser p
 check_secondary "font chooser" '^Шрифт$' open_font_chooser press_escape "спасибо"
 
 exit_through_menu "$chat" "$window"
+
+echo "== the legacy title under LANG=C"
+# Tools that read the old WM_NAME property must find the title there too.
+start_in "$(fresh_folder "$data")" env LC_ALL=C LANG=C "$lormika"
+plain_locale=$started
+plain_window="$(wait_for_window 'ЛОРМИКА' "$plain_locale")"
+legacy="$(xprop -id "$plain_window" WM_NAME)"
+[[ "$legacy" == *'"-=ЛОРМИКА=- [v2.45.]"' ]] || fail "WM_NAME under LANG=C reads $legacy"
+kill "$plain_locale"
 
 echo "== the configuration editor"
 start_in "$folder" "$lormcfg"

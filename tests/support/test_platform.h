@@ -47,6 +47,8 @@ class TestPlatform final : private TemporaryFolder, public ui::HeadlessPlatform 
   TestPlatform();
 
   const std::filesystem::path& root() const { return workingFolder().root(); }
+  // A second new temporary folder, removed at the end.
+  std::filesystem::path userDataFolder() const override { return userData_.path(); }
 
   // Fixture files: UTF-8 lines written as Windows-1251 plain text with CR LF.
   void writeLines(std::string_view programPath, const std::vector<std::string>& utf8Lines);
@@ -127,6 +129,7 @@ class TestPlatform final : private TemporaryFolder, public ui::HeadlessPlatform 
  private:
   void report(const std::function<void(ui::SpeechOutput&)>& what);
 
+  TemporaryFolder userData_;
   ScriptedRandom random_;
   ui::SpeechOutput* speech_ = nullptr;
   int lastSerial_ = 0;

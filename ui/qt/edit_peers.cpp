@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/qt/conversions.h"
 #include "ui/qt/form_window.h"
@@ -24,15 +25,24 @@ class TypingRules : public QValidator {
     auto cursor = static_cast<std::size_t>(position);
     const std::optional<std::string> fitted = edit_.fitUserText(input.toStdString(), cursor);
     if (!fitted) return Invalid;
+    // Each character of the code page is one UTF-16 unit: a shorter text
+    // was cut. The line checks a text more than once; the cut is kept for
+    // the edit that follows, and a key whose cut leaves the text as it was
+    // makes no edit.
     if (fitted->size() != static_cast<std::size_t>(input.size())) {
       input = toQString(*fitted);
       position = static_cast<int>(cursor);
+      if (*fitted != edit_.text()) cut_ = true;
     }
     return Acceptable;
   }
 
+  // True when the edit being taken was cut to fit; asking clears it.
+  bool takeCut() const { return std::exchange(cut_, false); }
+
  private:
   const Edit& edit_;
+  mutable bool cut_ = false;
 };
 
 }  // namespace
@@ -40,12 +50,17 @@ class TypingRules : public QValidator {
 EditPeer::EditPeer(Edit& edit, QWidget* parent)
     : ControlPeer(edit, {QPalette::Base, QPalette::Text}), edit_(edit), line_(new QLineEdit(parent)) {
   line_->setFrame(true);
-  line_->setValidator(new TypingRules(edit_, line_));
+  auto* rules = new TypingRules(edit_, line_);
+  line_->setValidator(rules);
   attach(line_);
   applyText();
   line_->setReadOnly(edit_.readOnly());
-  connect(line_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { handle([&] { edit_.userEdit(text.toStdString()); }); });
+  connect(line_, &QLineEdit::textEdited, this, [this, rules](const QString& text) {
+    handle([&] {
+      edit_.userEdit(text.toStdString());
+      if (rules->takeCut()) edit_.userEditCut();
+    });
+  });
 }
 
 void EditPeer::changed(Change what) {

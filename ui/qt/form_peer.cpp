@@ -305,7 +305,18 @@ bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && placedByProgram()) framedAnew();
   if (event->type() == QEvent::KeyPress)
     return form_.keyBeforeControl(keyPressOf(static_cast<const QKeyEvent&>(*event)));
+  if (event->type() == QEvent::FocusIn && !form_.enabled()) giveKeyboardToShownWindow();
   return !form_.enabled() && isInput(*event);
+}
+
+void FormPeer::giveKeyboardToShownWindow() {
+  for (const auto& other : form_.application().forms()) {
+    if (other.get() == &form_ || !other->visible() || !other->enabled()) continue;
+    if (auto* peer = dynamic_cast<FormPeer*>(other->peer())) {
+      peer->window()->activateWindow();
+      return;
+    }
+  }
 }
 
 }  // namespace lormika::ui::qt

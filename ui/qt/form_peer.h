@@ -14,7 +14,8 @@
 //    the form (which ends the program for the main window);
 //  - a disabled form takes no input but keeps its look, as a window that
 //    waits for a secondary one does; Qt's disabling would grey every
-//    control, and grey text vanishes on the windows' silver.
+//    control, and grey text vanishes on the windows' silver. The keyboard
+//    given to it goes on to the secondary window shown.
 
 #include <QMargins>
 #include <QObject>
@@ -76,6 +77,10 @@ class FormPeer : public QObject, public Peer {
   void applyEnabled();
   void applyColor();
   void systemClose();
+  // The window system gave a window the keyboard while it waits for a
+  // secondary one (a click on it, where no window manager keeps a modal
+  // window's keyboard): the secondary window shown takes it back.
+  void giveKeyboardToShownWindow();
 
   Form& form_;
   QWidget* owner_;

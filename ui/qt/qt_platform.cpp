@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/user_data_folder.h"
 #include "ui/application.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/font_chooser.h"
@@ -47,6 +48,8 @@ QtPlatform::~QtPlatform() {
   // Secondary windows first: they are transient for the main window.
   while (!forms_.empty()) forms_.pop_back();
 }
+
+std::filesystem::path QtPlatform::userDataFolder() const { return lormika::userDataFolder(); }
 
 std::uint64_t QtPlatform::clockSeed() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -26,6 +26,8 @@ class QtPlatform final : public FolderPlatform {
   explicit QtPlatform(std::filesystem::path workingFolder);
   ~QtPlatform() override;
 
+  std::filesystem::path userDataFolder() const override;
+
   Random& random() override { return random_; }
   std::uint64_t clockSeed() override;
   DateTime localTime() override;

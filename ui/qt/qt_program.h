@@ -3,7 +3,7 @@
 // application, with Qt's own texts (the colour chooser, the buttons of the
 // error box) in Russian whatever the user's locale says, since the whole
 // interface is Russian. Without Qt's Russian translation installed those
-// texts stay English.
+// texts stay English. The C library's character type is UTF-8 like Qt's.
 
 #include <QApplication>
 #include <QTranslator>
