@@ -261,6 +261,9 @@ void TForm1::T3Timer() {
     }
   } giveInputBack{*this};
   RE2.load(folder(), files::kKnowledgeBase);
+  // Gathered while the user waits for the load anyway, not at the first
+  // phrase that matches nothing.
+  keyWords.update(RE2.lines());
   const KnowledgeCount count = countKnowledge(RE2);
   SB1.setPanelText(1, "Программе известно:   [главные фразы - "_cp1251 + std::to_string(count.mainPhrases) +
                           "   ветки - "_cp1251 + std::to_string(count.branchLines) + "]");

@@ -131,12 +131,10 @@ constexpr std::size_t kFewWords = 64;
 KeyWords::KeyWords(const std::vector<std::string_view>& lines) { update(lines); }
 
 void KeyWords::update(const std::vector<std::string_view>& lines) {
-  if (lines.size() < lineCount_) {
-    words_.clear();
-    masks_.clear();
-    lineCount_ = 0;
+  if (lines.size() <= lineCount_) {
+    lineCount_ = lines.size();
+    return;
   }
-  if (lines.size() == lineCount_) return;
   std::unordered_set<std::string_view> seen(words_.begin(), words_.end());
   seen.reserve(words_.size() + 2 * (lines.size() - lineCount_));
   std::vector<std::string_view> added;

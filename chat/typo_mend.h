@@ -30,10 +30,10 @@ class KeyWords {
   explicit KeyWords(const std::vector<std::string_view>& lines);
 
   // Takes in the lines added at the end since the last update, as learning
-  // adds them, and starts afresh when there are fewer lines than before. A
-  // line changed in place keeps its old words: a word missing here only
-  // loses a correction, and a correction to a word that no key holds any
-  // more matches nothing.
+  // adds them. Words of lines changed in place or removed stay, and a new
+  // line among the old ones is not read: a word missing here only loses a
+  // correction, and a correction to a word that no key holds any more
+  // matches nothing.
   void update(const std::vector<std::string_view>& lines);
 
   // True when the upper-case word is, or begins with, a key word.
