@@ -113,12 +113,13 @@ void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view na
 }
 
 void LineBuffer::write(const std::filesystem::path& file, std::string_view name, FileIdentity* saved) const {
+  std::string_view rtf;
   try {
-    writeRtf(lines_, spare_);
+    rtf = writeRtfInto(lines_, spare_);
   } catch (const std::bad_alloc&) {
     throw cannotCreateFile(name);
   }
-  if (!replaceFile(file, spare_, saved)) throw cannotCreateFile(name);
+  if (!replaceFile(file, rtf, saved)) throw cannotCreateFile(name);
 }
 
 // The lines that the loaded text holds stay views into it; the others,
