@@ -117,13 +117,14 @@ void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view na
 }
 
 void LineBuffer::write(const std::filesystem::path& file, std::string_view name, FileIdentity* saved) const {
+  std::string_view rtf;
   try {
-    writeRtf(lines_, spare_);
+    rtf = writeRtfInto(lines_, spare_);
   } catch (const std::bad_alloc&) {
     throw cannotCreateFile(name, std::make_error_code(std::errc::not_enough_memory));
   }
   std::error_code reason;
-  if (!replaceFile(file, spare_, &reason, saved)) throw cannotCreateFile(name, reason);
+  if (!replaceFile(file, rtf, &reason, saved)) throw cannotCreateFile(name, reason);
 }
 
 // The lines that the loaded text holds stay views into it; the others,

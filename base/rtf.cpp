@@ -487,11 +487,11 @@ bool looksLikeRtf(std::string_view bytes) { return bytes.starts_with(kRtfStart);
 
 namespace {
 
-// One pass, growing the string as it goes: a string that held a document
-// before takes the next one in the room it has.
+// One pass at the start of the string, growing it as it goes but never
+// shrinking it, so that a string that held a document before takes the next
+// one in the room it has without clearing it first. Returns the length.
 template <class Lines>
-void writeLines(const Lines& lines, std::string& rtf) {
-  rtf.resize(rtf.capacity());
+std::size_t writeLines(const Lines& lines, std::string& rtf) {
   std::size_t used = 0;
   // Room for `size` more bytes and for the last fixed-size store to overrun.
   auto room = [&](std::size_t size) {
@@ -510,19 +510,28 @@ void writeLines(const Lines& lines, std::string& rtf) {
     }
     used = static_cast<std::size_t>(put(kParagraphEnd, out) - rtf.data());
   }
-  used = static_cast<std::size_t>(put(kTrailer, room(kTrailer.size())) - rtf.data());
-  rtf.resize(used);
+  return static_cast<std::size_t>(put(kTrailer, room(kTrailer.size())) - rtf.data());
 }
 
 }  // namespace
 
 std::string writeRtf(const std::vector<std::string>& lines) {
   std::string rtf;
-  writeLines(lines, rtf);
+  rtf.resize(writeLines(lines, rtf));
   return rtf;
 }
 
-void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf) { writeLines(lines, rtf); }
+void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf) {
+  // Grown to the room it has first, so that it grows no more while written.
+  rtf.resize(rtf.capacity());
+  rtf.resize(writeLines(lines, rtf));
+}
+
+std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room) {
+  // Written first: the room may move as it grows.
+  const std::size_t size = writeLines(lines, room);
+  return {room.data(), size};
+}
 
 std::vector<std::string> readRtf(std::string_view rtf) {
   const Accelerator plain;

@@ -21,6 +21,11 @@ bool looksLikeRtf(std::string_view bytes);
 std::string writeRtf(const std::vector<std::string>& lines);
 // The same into `rtf`, replacing its content.
 void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf);
+// The same at the start of `room`, which grows when the document needs more
+// and never shrinks, so that a room that held a document as long is written
+// over without being cleared first; the document is the view returned, the
+// rest of the room left meaningless.
+std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room);
 
 // The paragraphs of an RTF document as Windows-1251 lines. A Unicode
 // character outside the code page reads as the fallback the document gives

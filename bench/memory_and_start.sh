@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time and memory of lormika with a knowledge base of 100,000
-# records, under Xvfb, beside a bare Qt 6 window showing one label measured
-# in the same run.
+# Start-up time of lormika with the shipped knowledge base and with one of
+# 100,000 records saved as RTF, and its memory with the second, under Xvfb,
+# beside a bare Qt 6 window showing one label measured in the same run.
 #
 # Start: from the moment the process is started until the status bar shows
 # the knowledge-base count, which the start-up load writes in the same step
@@ -9,9 +9,9 @@
 # than one colour), so nothing is added to the program to measure it. The
 # bare window's start is until its label is drawn, seen the same way. The
 # intro shake is switched off ("Visual effect=No"): it is an effect of its
-# own, not start-up work. Both figures are the fastest of RUNS runs: other
-# work on the machine only ever adds time. Target: lormika at most twice
-# the bare window.
+# own, not start-up work. Each figure is the fastest of RUNS runs: other
+# work on the machine only ever adds time. Targets: with the shipped base
+# at most 1.5 times the bare window, with 100,000 records at most twice.
 #
 # Memory: peak resident memory (VmHWM) after start-up, a first answer and an
 # answer that scans the whole knowledge base and learns (a save of it).
@@ -41,6 +41,9 @@ awk -v n="$records" 'BEGIN {
   }
 }' | "$lormika_kb" put "$template/Base/Words.Dat"
 echo "knowledge base: $records records, $(($(stat -c %s "$template/Base/Words.Dat") / 1024)) KB"
+shipped="$scratch/shipped"
+cp -r "$build/data" "$shipped"
+sed -i 's/^Visual effect=.*/Visual effect=No\r/' "$shipped/Config.ini"
 
 # Polls far more often than the tests' waits, which the figures would
 # otherwise round up.
@@ -63,18 +66,12 @@ changed() { ! cmp -s "$1" "$2"; }
 
 learned() { "$lormika_kb" cat "$1/Base/Words.Dat" | grep -q '^СОВСЕМ НОВАЯ ФРАЗА\.\^'; }
 
-best_bare="" best_lormika="" peak=""
-for ((run = 1; run <= runs; run++)); do
-  t0=$(now_ms)
-  start_in "$scratch" "$bare"
-  poll_until shown_of '^bare window$' "$started"
-  # The label's text, centred in the window.
-  poll_until part_drawn "$(shown_window '^bare window$' "$started")" 193 170 200 40
-  bare_ms=$(($(now_ms) - t0))
-  kill "$started"
-
-  folder="$(fresh_folder "$template")"
-  cp "$folder/Base/Words.Dat" "$scratch/words"
+# Starts lormika in a fresh copy of the folder $1 and sets started_ms to
+# the time until the knowledge-base count is drawn, chat to its process
+# and folder to the copy.
+start_lormika() {
+  folder="$(fresh_folder "$1")"
+  local t0
   t0=$(now_ms)
   start_in "$folder" "$lormika"
   chat=$started
@@ -85,7 +82,26 @@ for ((run = 1; run <= runs; run++)); do
   # window's bottom 19 pixels, panel 0 its first 130.
   read -r _ _ _ height < <(window_geometry "$window")
   poll_until part_drawn "$window" 140 $((height - 15)) 250 11
-  loaded_ms=$(($(now_ms) - t0))
+  started_ms=$(($(now_ms) - t0))
+}
+
+best_bare="" best_lormika="" best_shipped="" peak=""
+for ((run = 1; run <= runs; run++)); do
+  t0=$(now_ms)
+  start_in "$scratch" "$bare"
+  poll_until shown_of '^bare window$' "$started"
+  # The label's text, centred in the window.
+  poll_until part_drawn "$(shown_window '^bare window$' "$started")" 193 170 200 40
+  bare_ms=$(($(now_ms) - t0))
+  kill "$started"
+
+  start_lormika "$shipped"
+  shipped_ms=$started_ms
+  kill "$chat"
+
+  start_lormika "$template"
+  loaded_ms=$started_ms
+  cp "$folder/Base/Words.Dat" "$scratch/words"
   wait_for_focus "$window"
   # The first answer of a run learns nothing: an insult first, whose answer
   # saves the collection of insults.
@@ -102,13 +118,18 @@ for ((run = 1; run <= runs; run++)); do
   wait_until "the key to be saved" learned "$folder"
   hwm_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$chat/status")
   kill "$chat"
-  echo "run $run: bare window drawn after ${bare_ms} ms; lormika shown after ${shown_ms} ms," \
-    "loaded after ${loaded_ms} ms; peak resident $((hwm_kb / 1024)) MB"
+  echo "run $run: bare window drawn after ${bare_ms} ms; lormika with the shipped base loaded after" \
+    "${shipped_ms} ms; with $records records shown after ${shown_ms} ms, loaded after ${loaded_ms} ms;" \
+    "peak resident $((hwm_kb / 1024)) MB"
   [ -z "$best_bare" ] || [ "$bare_ms" -lt "$best_bare" ] && best_bare=$bare_ms
   [ -z "$best_lormika" ] || [ "$loaded_ms" -lt "$best_lormika" ] && best_lormika=$loaded_ms
+  [ -z "$best_shipped" ] || [ "$shipped_ms" -lt "$best_shipped" ] && best_shipped=$shipped_ms
   [ -z "$peak" ] || [ "$hwm_kb" -gt "$peak" ] && peak=$hwm_kb
 done
 
-echo "start: lormika ${best_lormika} ms, bare window ${best_bare} ms," \
-  "ratio $(awk -v a="$best_lormika" -v b="$best_bare" 'BEGIN { printf "%.2f", a / b }') (target at most 2)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "start, shipped base: lormika ${best_shipped} ms, bare window ${best_bare} ms," \
+  "ratio $(ratio "$best_shipped" "$best_bare") (target at most 1.5)"
+echo "start, $records records: lormika ${best_lormika} ms, bare window ${best_bare} ms," \
+  "ratio $(ratio "$best_lormika" "$best_bare") (target at most 2)"
 echo "memory: peak resident $((peak / 1024)) MB (target under 100 MB)"

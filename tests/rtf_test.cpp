@@ -191,10 +191,15 @@ TEST(Rtf, WritingIntoAUsedStringGivesTheSameDocument) {
   const std::vector<std::string> longLines(300, everyByteButLineBreaks());
   const std::vector<std::string> shortLines{cp("Привет"), ""};
   std::string rtf(100000, 'x');
+  std::string room(100000, 'x');
   for (const auto* lines : {&shortLines, &longLines, &shortLines, &longLines}) {
     const std::vector<std::string_view> views(lines->begin(), lines->end());
     writeRtf(views, rtf);
     EXPECT_EQ(rtf, writeRtf(*lines));
+    // The room keeps its size: the document is the view.
+    const std::size_t roomBefore = room.size();
+    EXPECT_EQ(writeRtfInto(views, room), writeRtf(*lines));
+    EXPECT_GE(room.size(), roomBefore);
   }
 }
 

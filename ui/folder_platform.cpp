@@ -2,7 +2,7 @@
 
 namespace lormika::ui {
 
-FolderPlatform::FolderPlatform(std::filesystem::path root, fast::Settings acceleration)
-    : engines_(acceleration), folder_(std::move(root), &engines_, &keptFiles_) {}
+FolderPlatform::FolderPlatform(std::filesystem::path root, fast::Settings acceleration, bool keptFiles)
+    : engines_(acceleration), folder_(std::move(root), &engines_, keptFiles ? &keptFiles_ : nullptr) {}
 
 }  // namespace lormika::ui

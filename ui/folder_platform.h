@@ -14,7 +14,9 @@ namespace lormika::ui {
 
 class FolderPlatform : public Platform {
  public:
-  FolderPlatform(std::filesystem::path root, fast::Settings acceleration);
+  // Without keptFiles every load reads its file, as a measure to hold the
+  // kept lines against.
+  FolderPlatform(std::filesystem::path root, fast::Settings acceleration, bool keptFiles = true);
 
   const WorkingFolder& workingFolder() const override { return folder_; }
   const Accelerator& accelerator() const override { return engines_; }
