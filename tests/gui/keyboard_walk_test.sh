@@ -3,7 +3,7 @@
 # reads it: in the chat window Tab goes from «Ваша фраза» through «Перевести
 # раскладку», «Сказать» and «Диалог» back to it, never to the out-of-sight
 # default button, and the poll leaves the focus where Tab put it; Space on
-# «Сказать» answers. Alt and an underlined letter open each secondary
+# «Сказать» answers, and the arrow keys move a caret through «Диалог». Alt and an underlined letter open each secondary
 # window from the menu, Tab walks its controls, Space works them (a sign key
 # types its sign, «История» folds the history out), and Esc closes it and
 # gives the keyboard back to «Ваша фраза». In lormcfg Tab reaches every
@@ -73,6 +73,19 @@ xdotool key space
 wait_until "the answer to the phrase said with Space" display_changed_from "$window" "$before"
 # «Сказать» is disabled with the input line emptied: the focus goes home.
 wait_until "the focus back in the input line after the answer" focused_is lormika "$input"
+
+# In «Диалог» the arrow keys move a caret, along which a screen reader
+# reads the dialogue line by line.
+caret_is() { [ "$(at_spi caret lormika 'Диалог')" = "$1" ]; }
+caret_moved() { [ "$(at_spi caret lormika 'Диалог')" -gt 0 ]; }
+until focused_is lormika 'text|Диалог'; do
+  xdotool key Tab
+  sleep 0.2
+done
+xdotool key ctrl+Home
+wait_until "Ctrl+Home to put the caret at the display's start" caret_is 0
+xdotool key Down
+wait_until "Down to move the caret in the display" caret_moved
 
 # Opens a secondary window with the keys given, walks it with Tab, checks
 # the walk. The third argument is what a walk must reach, one control a
