@@ -198,6 +198,36 @@ TEST_F(QtChatWindowTest, SecondaryWindowTakesInputWhileTheMainWindowWaitsForIt) 
   EXPECT_EQ(talks, 1);
 }
 
+TEST_F(QtChatWindowTest, PollLeavesTheFocusWhereTabPutItUntilTheUserClicks) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  auto* input = widget<QLineEdit>("Input");
+  typeInto(input, QStringLiteral("да"));
+  poll();
+  ASSERT_TRUE(input->hasFocus());
+  // Never to the default button kept out of sight.
+  EXPECT_FALSE(widget<QWidget>("Talk")->isVisible());
+
+  QTest::keyClick(input, Qt::Key_Tab);
+  QWidget* tabbed = QApplication::focusWidget();
+  ASSERT_NE(tabbed, input);
+  poll();
+  EXPECT_EQ(QApplication::focusWidget(), tabbed);
+
+  // A click takes the focus elsewhere: the poll brings it home.
+  widget<QTextEdit>("RE1")->setFocus(Qt::MouseFocusReason);
+  poll();
+  EXPECT_TRUE(input->hasFocus());
+
+  // A control the user tabbed to and the program disables hands the focus
+  // on, and the poll brings it home too.
+  while (QApplication::focusWidget() != widget<QWidget>("Speak"))
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  application.handleEvent([this] { form().Input.setText(""); });
+  poll();
+  EXPECT_TRUE(input->hasFocus());
+}
+
 TEST_F(QtChatWindowTest, StatusPanelsShowTheirWholeTextsAndTheLastRunsToTheEdge) {
   static const struct Case {
     const char* name;

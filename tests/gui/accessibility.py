@@ -7,6 +7,7 @@ accessibility interface (AT-SPI). Used by the window tests:
                                           the shown windows, one a line
   accessibility.py focused PROGRAM        "role|name" of the focused control
   accessibility.py text PROGRAM NAME      the text of the shown control NAME
+  accessibility.py caret PROGRAM NAME     where the caret stands in it
   accessibility.py inserts PROGRAM FILE   appends "role|name|text" to FILE
                                           for each text insertion, until killed
 
@@ -102,8 +103,7 @@ def focused(app):
 def text_of(app, name):
     for _, accessible in walk(app):
         if accessible.name == name and showing(accessible):
-            text = accessible.queryText()
-            return text.getText(0, text.characterCount)
+            return accessible.queryText()
     return None
 
 
@@ -141,11 +141,11 @@ def main():
             print(problem)
     elif command == "focused":
         print(focused(app))
-    elif command == "text":
+    elif command in ("text", "caret"):
         text = text_of(app, sys.argv[3])
         if text is None:
             return 1
-        print(text)
+        print(text.getText(0, text.characterCount) if command == "text" else text.caretOffset)
     return 0
 
 

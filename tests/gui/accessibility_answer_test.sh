@@ -12,11 +12,8 @@ start_accessibility_bus
 failure_screenshot="$artifacts/accessibility-answer-failure.png"
 
 folder="$(fresh_folder "$data")"
-start_in "$folder" "$lormika"
-program=$started
-window="$(wait_for_window 'ЛОРМИКА' "$program")"
-wait_for_focus "$window"
-wait_until "the program on the accessibility bus" at_spi ready lormika
+start_on_accessibility_bus "$folder" "$lormika" 'ЛОРМИКА'
+program=$started window=$started_window
 wait_until "the display to be still" display_still "$window"
 
 inserts="$scratch/inserts"

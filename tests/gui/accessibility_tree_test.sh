@@ -17,11 +17,8 @@ failure_screenshot="$artifacts/accessibility-tree-failure.png"
 mkdir -p "$artifacts"
 
 folder="$(fresh_folder "$data")"
-start_in "$folder" "$lormika"
-program=$started
-window="$(wait_for_window 'ЛОРМИКА' "$program")"
-wait_for_focus "$window"
-wait_until "the program on the accessibility bus" at_spi ready lormika
+start_on_accessibility_bus "$folder" "$lormika" 'ЛОРМИКА'
+program=$started window=$started_window
 wait_until "the program to be idle" is_idle "$program"
 
 tree="$scratch/lormika.tree"
@@ -77,10 +74,7 @@ open_by_keys 'О программе' alt+Cyrillic_pe Cyrillic_o
 open_by_keys 'Виртуальная клавиатура' alt+Cyrillic_er Cyrillic_ve
 screenshot "$artifacts/accessibility-tree.png"
 
-start_in "$folder" "$lormcfg"
-editor=$started
-wait_for_window 'Конфигурация программы' "$editor" >/dev/null
-wait_until "lormcfg on the accessibility bus" at_spi ready lormcfg
+start_on_accessibility_bus "$folder" "$lormcfg" 'Конфигурация программы'
 at_spi tree lormcfg >"$scratch/lormcfg.tree"
 cp "$scratch/lormcfg.tree" "$artifacts/lormcfg-accessibility.tree"
 grep -q '^1 frame|-=ЛОРМИКА=-   Конфигурация программы   \[v1.00\]||showing$' "$scratch/lormcfg.tree" ||

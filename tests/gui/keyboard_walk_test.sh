@@ -3,11 +3,13 @@
 # reads it: in the chat window Tab goes from «Ваша фраза» through «Перевести
 # раскладку», «Сказать» and «Диалог» back to it, never to the out-of-sight
 # default button, and the poll leaves the focus where Tab put it; Space on
-# «Сказать» answers. Alt and an underlined letter open each secondary
-# window from the menu, Tab walks its controls, Space works them (a sign key
-# types its sign, «История» folds the history out), and Esc closes it and
-# gives the keyboard back to «Ваша фраза». In lormcfg Tab reaches every
-# control, and Alt+С, Ы ends it. Leaves screenshots of the focused controls.
+# «Сказать» answers, and the arrow keys move a caret through «Диалог». Alt
+# and an underlined letter open each secondary window from the menu, Tab
+# walks its controls, Space and the arrows work them (Down chooses reading
+# by timer, which enables the interval, a sign key types its sign,
+# «История» folds the history out), and Esc closes it and gives the
+# keyboard back to «Ваша фраза». In lormcfg Tab reaches every control, and
+# Alt+С, Ы ends it. Leaves screenshots of the focused controls.
 # Usage: keyboard_walk_test.sh LORMIKA LORMIKA_KB LORMCFG SHIPPED_DATA ARTIFACTS
 lormika="$1" lormcfg="$3" data="$4" artifacts="$5"
 source "$(dirname "$0")/session.sh"
@@ -45,11 +47,8 @@ walk_reached() {
 }
 
 folder="$(fresh_folder "$data")"
-start_in "$folder" "$lormika"
-program=$started
-window="$(wait_for_window 'ЛОРМИКА' "$program")"
-wait_for_focus "$window"
-wait_until "the program on the accessibility bus" at_spi ready lormika
+start_on_accessibility_bus "$folder" "$lormika" 'ЛОРМИКА'
+program=$started window=$started_window
 wait_until "the display to be still" display_still "$window"
 input='text|Ваша фраза'
 wait_until "the focus in the input line" focused_is lormika "$input"
@@ -73,6 +72,19 @@ xdotool key space
 wait_until "the answer to the phrase said with Space" display_changed_from "$window" "$before"
 # «Сказать» is disabled with the input line emptied: the focus goes home.
 wait_until "the focus back in the input line after the answer" focused_is lormika "$input"
+
+# In «Диалог» the arrow keys move a caret, along which a screen reader
+# reads the dialogue line by line.
+caret_is() { [ "$(at_spi caret lormika 'Диалог')" = "$1" ]; }
+caret_moved() { [ "$(at_spi caret lormika 'Диалог')" -gt 0 ]; }
+until focused_is lormika 'text|Диалог'; do
+  xdotool key Tab
+  sleep 0.2
+done
+xdotool key ctrl+Home
+wait_until "Ctrl+Home to put the caret at the display's start" caret_is 0
+xdotool key Down
+wait_until "Down to move the caret in the display" caret_moved
 
 # Opens a secondary window with the keys given, walks it with Tab, checks
 # the walk. The third argument is what a walk must reach, one control a
@@ -98,6 +110,12 @@ leave_window() {
 # "Се&рвис" > "Ре&дактор".
 walk_window 'Редактор' 'alt+Cyrillic_er Cyrillic_de' \
   $'text|Путь файла для внешнего ввода-вывода\nradio button|По нажатию клавиши [ENTER]\npush button|Хорошо\npush button|Отмена'
+# Down in the radio group chooses «По таймеру», which enables the interval.
+until focused_is lormika 'radio button|По нажатию клавиши [ENTER]'; do xdotool key Tab && sleep 0.2; done
+xdotool key Down
+wait_until "Down to choose «По таймеру»" focused_is lormika 'radio button|По таймеру  каждые:'
+walk_tab lormika >"$scratch/timer.walk"
+walk_reached "$scratch/timer.walk" 'spin button|Интервал считывания, секунд'
 leave_window 'Редактор'
 
 # "С&правка" > "&О программе...": Space on «История» folds the history out.
@@ -121,11 +139,8 @@ input_ends_with_sign() { [[ "$(at_spi text lormika 'Ваша фраза')" == *'
 wait_until "Space on «решётка» to type #" input_ends_with_sign
 leave_window 'Виртуальная клавиатура'
 
-start_in "$folder" "$lormcfg"
+start_on_accessibility_bus "$folder" "$lormcfg" 'Конфигурация программы'
 editor=$started
-editor_window="$(wait_for_window 'Конфигурация программы' "$editor")"
-wait_for_focus "$editor_window"
-wait_until "lormcfg on the accessibility bus" at_spi ready lormcfg
 wait_until "the focus in lormcfg" focused_is_not lormcfg ""
 walk_tab lormcfg >"$scratch/lormcfg.walk"
 walk_reached "$scratch/lormcfg.walk" 'check box|Визуальные эффекты' 'check box|Звуковые эффекты' \

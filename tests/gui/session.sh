@@ -439,3 +439,16 @@ start_accessibility_bus() {
   done
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
+
+# Starts a program in a folder, as start_in does, and waits until its
+# window titled as the pattern says has the keyboard and the program is on
+# the accessibility bus under its executable's name. Sets `started` to its
+# process id and `started_window` to the window. REQUIRES:
+# start_accessibility_bus.
+start_on_accessibility_bus() {
+  local folder="$1" program="$2" title="$3"
+  start_in "$folder" "$program"
+  started_window="$(wait_for_window "$title" "$started")"
+  wait_for_focus "$started_window"
+  wait_until "$(basename "$program") on the accessibility bus" at_spi ready "$(basename "$program")"
+}

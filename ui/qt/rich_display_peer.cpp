@@ -36,6 +36,9 @@ QTextBlockFormat lineFormat() {
 RichDisplayPeer::RichDisplayPeer(RichDisplay& display, QWidget* parent)
     : ControlPeer(display, {QPalette::Base, std::nullopt}), display_(display), box_(new QTextEdit(parent)) {
   box_->setReadOnly(true);
+  // A caret the arrow keys move, once Tab has brought the focus here: a
+  // screen reader reads the dialogue line by line along it.
+  box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box_->setUndoRedoEnabled(false);
   box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
