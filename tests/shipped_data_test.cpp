@@ -417,7 +417,7 @@ TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
 TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
   startAndSettle();
   static const struct Case {
-    const char* before;  // said first, to be inside its thread; empty: none
+    const char* before;  // said first, to be inside its thread, phrases parted by " / "; empty: none
     const char* phrase;
     const char* key;  // of the line that answers; a follow-up's with its underscores
   } cases[] = {
@@ -446,11 +446,20 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"давай познакомимся", "Дима", "_ДИМА"},
       {"", "ты запомнила как меня зовут?", "ТЫ ЗАПОМНИЛА"},
       {"ты помнишь как меня зовут", "меня зовут Петя", "_ПЕТЯ"},
+      // jokes go on at every depth
+      {"расскажи анекдот", "другой", "_ДРУГОЙ"},
+      {"пошути", "ещё", "_ЕЩЁ"},
+      {"расскажи шутку / ещё", "давай другую", "__ДРУГУЮ"},
+      {"расскажи анекдот / ещё / давай ещё", "а дальше", "___ДАЛЬШЕ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
     form().BranchDepth = 0;
-    if (*c.before != '\0') answer(c.before);
+    for (std::string_view before = c.before; !before.empty();) {
+      const std::size_t end = before.find(" / ");
+      answer(before.substr(0, end));
+      before = end == std::string_view::npos ? std::string_view() : before.substr(end + 3);
+    }
     const int after = *c.key == '_' ? form().BranchLine : 0;
     const auto expected = answersOf(lineWithKey(c.key, after));
     const std::string said = answer(c.phrase);
