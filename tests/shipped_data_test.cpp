@@ -472,6 +472,20 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
   }
 }
 
+// An unmatched phrase may be anything («а 3+5», «ну да», «шучу»): the
+// fall-back answers assume no story, no news and no reasoning in it.
+TEST_F(ShippedDataTest, FallBackAnswersFitAnyPhrase) {
+  static const char* const kAssumptions[] = {"дальше",       "закончил",    "за рассказ",   "новое слово",
+                                             "много знаешь", "рассуждаешь", "так считаешь", "удивительно"};
+  for (const char* file : {"Base\\W1.Dat", "Base\\W2.Dat"}) {
+    const auto answers = platform.readLines(file);
+    EXPECT_FALSE(answers.empty()) << file;
+    for (const std::string& answer : answers)
+      for (const char* assumption : kAssumptions)
+        EXPECT_EQ(answer.find(assumption), std::string::npos) << file << ": " << answer;
+  }
+}
+
 // A run of lines written twice in the sources is a block kept in two
 // copies, which drift apart as soon as one is mended: it belongs in a
 // block of its own, used in both places. Runs are compared across files,
