@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/cp1251.h"
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
 #include "tests/support/chat_fixture.h"
@@ -69,8 +70,12 @@ TEST_F(ShippedDataTest, KnowledgeBasePassesTheCheck) {
   std::vector<std::string> lines;
   for (const auto& line : platform.readLines("Base\\Words.Dat")) lines.push_back(cp(line));
   ASSERT_GE(lines.size(), 801u);
-  // Warnings too: every answer that asks the user has lines for the reply.
-  for (const auto& problem : tools::checkKnowledgeBase(lines))
+  std::vector<std::string> common;
+  for (const auto& word : platform.readLines("Base\\dictionary.dat")) common.push_back(upper1251(cp(word)));
+  // Warnings too: every answer that asks the user has lines for the reply,
+  // every line is reachable, and no key takes the phrases of common longer
+  // words or of its siblings.
+  for (const auto& problem : tools::checkKnowledgeBase(lines, common))
     ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
 }
 
@@ -278,7 +283,7 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       {{"что новенького", "ЧТО НОВЕНЬКОГО"}, {"всё по-старому", "_ПО-СТАРОМУ"}},
       {{"ухожу с работы", "УХОЖУ С РАБОТ"}, {"пока не знаю", "_НЕ ЗНАЮ"}},
       {{"ухожу в отпуск", "УХОЖУ В ОТПУСК"}, {"на море", "_МОР"}},
-      {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ"}},
+      {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ."}},
       {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"давай", "_ДАВАЙ."}},
       {{"тебя как зовут", "ТЕБЯ КАК ЗОВУТ"}, {"коля", "_КОЛЯ"}},
       {{"сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"},
@@ -446,6 +451,9 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"давай познакомимся", "Дима", "_ДИМА"},
       {"", "ты запомнила как меня зовут?", "ТЫ ЗАПОМНИЛА"},
       {"ты помнишь как меня зовут", "меня зовут Петя", "_ПЕТЯ"},
+      // short follow-up keys leave longer words to the lines for them
+      {"я не человек", "я кот", "_КОТ."},
+      {"я не человек", "который час", "КОТОРЫЙ ЧАС"},
       // a stem's answers fit every phrase that holds it
       {"", "мне платят маленькую зарплату", "МАЛЕНЬКУЮ ЗАРПЛАТУ"},
       {"", "у меня низкая зарплата", "НИЗКАЯ ЗАРПЛАТА"},
