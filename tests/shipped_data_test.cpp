@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/cp1251.h"
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
 #include "tests/support/chat_fixture.h"
@@ -67,8 +68,12 @@ TEST_F(ShippedDataTest, KnowledgeBasePassesTheCheck) {
   std::vector<std::string> lines;
   for (const auto& line : platform.readLines("Base\\Words.Dat")) lines.push_back(cp(line));
   ASSERT_GE(lines.size(), 801u);
-  // Warnings too: every answer that asks the user has lines for the reply.
-  for (const auto& problem : tools::checkKnowledgeBase(lines))
+  std::vector<std::string> common;
+  for (const auto& word : platform.readLines("Base\\dictionary.dat")) common.push_back(upper1251(cp(word)));
+  // Warnings too: every answer that asks the user has lines for the reply,
+  // every line is reachable, and no key takes the phrases of common longer
+  // words or of its siblings.
+  for (const auto& problem : tools::checkKnowledgeBase(lines, common))
     ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
 }
 
@@ -139,6 +144,11 @@ TEST_F(ShippedDataTest, OnlyTakingLeaveClosesTheProgram) {
       {"защита диплома", "до завтра", true},
       {"как спалось", "сладких снов", true},
       {"с тобой скучно", "давай, пока", true},
+      {"", "всем пока", true},
+      {"", "сижу на работе пока", false},
+      {"", "поживу у мамы пока", false},
+      {"как дела", "я дома пока", false},
+      {"", "жду пока", false},
       {"ты не прав", "мне надо идти", true},
       {"что умеешь", "до связи", true},
       {"стоматолог", "мне уже пора", true},
@@ -271,7 +281,7 @@ TEST_F(ShippedDataTest, RepliesToItsQuestionsFollowTheirThreads) {
       {{"что новенького", "ЧТО НОВЕНЬКОГО"}, {"всё по-старому", "_ПО-СТАРОМУ"}},
       {{"ухожу с работы", "УХОЖУ С РАБОТ"}, {"пока не знаю", "_НЕ ЗНАЮ"}},
       {{"ухожу в отпуск", "УХОЖУ В ОТПУСК"}, {"на море", "_МОР"}},
-      {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ"}},
+      {{"до завтрака ещё час", "ДО ЗАВТРАК"}, {"давай поиграем", "_ИГР"}, {"три", "__ТРИ."}},
       {{"с тобой скучно", "С ТОБОЙ СКУЧНО"}, {"давай", "_ДАВАЙ."}},
       {{"тебя как зовут", "ТЕБЯ КАК ЗОВУТ"}, {"коля", "_КОЛЯ"}},
       {{"сколько тебе лет", "СКОЛЬКО ТЕБЕ ЛЕТ"},
@@ -445,7 +455,7 @@ TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
 TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
   startAndSettle();
   static const struct Case {
-    const char* before;  // said first, to be inside its thread; empty: none
+    const char* before;  // said first, to be inside its thread, phrases parted by " / "; empty: none
     const char* phrase;
     const char* key;  // of the line that answers; a follow-up's with its underscores
   } cases[] = {
@@ -455,15 +465,102 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "кто президент франции", "ПРЕЗИДЕНТ"},
       {"", "а ты знаешь столицу франции", "СТОЛИЦ"},
       {"", "хочу спойлер", "СПОЙЛЕР"},
+      // «пока» meaning "for now"
+      {"", "сижу на работе пока", "РАБОТЕ ПОКА"},
+      {"", "поживу у мамы пока", "МАМЫ ПОКА"},
+      {"", "лежу в больнице пока", "БОЛЬНИЦЕ ПОКА"},
+      // distress said in slang
+      {"", "мне хреново", "МНЕ ХРЕНОВО"},
+      {"", "паршиво как-то", "ПАРШИВО"},
+      {"", "всё задолбало", "ЗАДОЛБАЛО"},
+      {"мне фигово", "да всё сразу", "_ВСЁ СРАЗУ"},
+      // the name exchange, both ways
+      {"как тебя зовут", "а меня вася", "_ВАСЯ"},
+      {"как тебя зовут", "меня зовут Бронислав", "_ЗОВУТ"},
+      {"как тебя зовут", "а меня Бронислав", "_МЕНЯ "},
+      {"как тебя зовут", "а ты?", "_А ТЫ"},
+      // short follow-up keys leave longer words to the lines for them
+      {"я не человек", "я кот", "_КОТ."},
+      {"я не человек", "который час", "КОТОРЫЙ ЧАС"},
+      // a stem's answers fit every phrase that holds it
+      {"", "мне платят маленькую зарплату", "МАЛЕНЬКУЮ ЗАРПЛАТУ"},
+      {"", "у меня низкая зарплата", "НИЗКАЯ ЗАРПЛАТА"},
+      {"", "я читаю войну и мир", "ВОЙНУ И МИР"},
+      {"", "дочитала войну и мир", "ВОЙНУ И МИР"},
+      // everyday forms: sums, teasing, going on with a story
+      {"", "сколько будет 2+2", " 2+2."},
+      {"", "а 3+5?", " 3+5?"},
+      {"", "сколько будет 7 - 4", " 7 - 4."},
+      {"", "сколько будет 13+5", "СКОЛЬКО БУДЕТ"},
+      {"", "шучу", "ШУЧУ"},
+      {"", "сам такой", "САМ ТАКОЙ"},
+      {"", "ну ты даёшь", "НУ ТЫ ДАЁШЬ"},
+      {"", "да ну", "ДА НУ."},
+      {"", "чо", "ЧО."},
+      {"", "как сам", "КАК САМ."},
+      {"", "дальше", "ДАЛЬШЕ."},
+      {"", "продолжай историю", "ПРОДОЛЖАЙ ИСТОРИЮ"},
+      {"", "толстой норм пишет", "ТОЛСТОЙ "},
+      // jokes go on at every depth
+      {"расскажи анекдот", "другой", "_ДРУГОЙ"},
+      {"пошути", "ещё", "_ЕЩЁ"},
+      {"расскажи шутку / ещё", "давай другую", "__ДРУГУЮ"},
+      {"расскажи анекдот / ещё / давай ещё", "а дальше", "___ДАЛЬШЕ"},
+      {"загадай загадку / не знаю / сдаюсь / пижама", "давай ещё", "____ЕЩЁ"},
+      {"загадай загадку / ветер / компьютер / подушка / ещё", "ёлка", "_____ЁЛК"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
     form().dialogue.BranchDepth = 0;
-    if (*c.before != '\0') answer(c.before);
+    for (std::string_view before = c.before; !before.empty();) {
+      const std::size_t end = before.find(" / ");
+      answer(before.substr(0, end));
+      before = end == std::string_view::npos ? std::string_view() : before.substr(end + 3);
+    }
     const int after = *c.key == '_' ? form().dialogue.BranchLine : 0;
     const auto expected = answersOf(lineWithKey(c.key, after));
     const std::string said = answer(c.phrase);
     EXPECT_NE(std::find(expected.begin(), expected.end(), said), expected.end()) << said;
+  }
+}
+
+// A name the names list holds is kept and answered from what the program
+// remembers, wherever the knowledge base asked for it; a name it does not
+// hold is left to the lines above.
+TEST_F(ShippedDataTest, NamesTheListHoldsAreAnsweredFromTheMemory) {
+  startAndSettle();
+  struct Case {
+    const char* before;
+    const char* phrase;
+    const char* name;  // as said, or in its full form
+    const char* fullName;
+  };
+  const Case cases[] = {
+      {"как тебя зовут", "а я Оля", "Оля", "Ольга"},
+      {"как тебя зовут", "Оля", "Оля", "Ольга"},
+      {"давай познакомимся", "Дима", "Дима", "Дмитрий"},
+      {"ты помнишь как меня зовут", "меня зовут Петя", "Петя", "Пётр"},
+      {"", "ты запомнила как меня зовут?", "Петя", "Пётр"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    if (*c.before != '\0') answer(c.before);
+    const std::string said = answer(c.phrase);
+    EXPECT_TRUE(said.find(c.name) != std::string::npos || said.find(c.fullName) != std::string::npos) << said;
+  }
+}
+
+// An unmatched phrase may be anything («а 3+5», «ну да», «шучу»): the
+// fall-back answers assume no story, no news and no reasoning in it.
+TEST_F(ShippedDataTest, FallBackAnswersFitAnyPhrase) {
+  static const char* const kAssumptions[] = {"дальше",       "закончил",    "за рассказ",   "новое слово",
+                                             "много знаешь", "рассуждаешь", "так считаешь", "удивительно"};
+  for (const char* file : {"Base\\W1.Dat", "Base\\W2.Dat"}) {
+    const auto answers = platform.readLines(file);
+    EXPECT_FALSE(answers.empty()) << file;
+    for (const std::string& answer : answers)
+      for (const char* assumption : kAssumptions)
+        EXPECT_EQ(answer.find(assumption), std::string::npos) << file << ": " << answer;
   }
 }
 
