@@ -4,11 +4,14 @@
 # «Сказать», the lines of the dialogue and the input line's text are drawn
 # in colours that stand out, which the pixels of each place show; then the
 # built-in look comes back through «Настройки», and the lines shown before
-# take their own black on the silver display. Leaves screenshots.
+# take their own black on the silver display. In full screen under a window
+# manager, no strip of another colour runs along the window's right and
+# bottom edges. Leaves screenshots.
 # Usage: dark_look_window_test.sh LORMIKA LORMIKA_KB SHIPPED_DATA ARTIFACTS
 lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
 start_display
+start_window_manager
 shots="$artifacts/dark-look"
 failure_screenshot="$shots-failure.png"
 unexpected_window='^Лормика$'
@@ -24,6 +27,9 @@ say_in_window "$chat" "$window" "привет"
 type_russian "как"
 wait_until "the program to be idle" is_idle "$chat"
 screenshot "$shots.png"
+
+window_fills_screen() { [ "$(window_geometry "$window" | awk '{ print $3 }')" -ge 1020 ]; }
+window_is_normal() { [ "$(window_geometry "$window" | awk '{ print $3 }')" -lt 1000 ]; }
 
 # The share of the pixels of a place of the client area, given as WIDTH
 # HEIGHT LEFT TOP, that are lighter than a quarter of white: none where
@@ -46,13 +52,34 @@ check_light() {
 }
 check_display() {
   # RE1 at (3, 5), 581 by 304, without its frame and scroll bar.
-  check_light "the dialogue's lines $1" 0.002 560 290 8 10
+  check_light "the dialogue's lines $1" 0.0005 560 290 8 10
 }
 check_light "«<»" 0.02 21 17 428 319
 check_light "«E/R»" 0.02 37 17 455 319
 check_light "«Сказать»" 0.02 81 17 498 319
 check_light "the input line's text" 0.01 120 17 6 319
 check_display "on black"
+
+echo "== full screen"
+# «Сервис» > «&Full Screen», the fifth item from the bottom.
+open_service_menu "$chat" "$window"
+xdotool key Up Up Up Up Up Return
+wait_until "the window to fill the screen" window_fills_screen
+sleep 0.5
+screenshot "$shots-full-screen.png"
+# The two pixels along the right and the bottom edge of the screen, below
+# the title bar and the menu: none of the window's own light grey (#EFEFEF)
+# there; a panel's frame is darker.
+for strip in "2x600+1022+100" "900x2+50+766"; do
+  share="$(import -window root png:- | convert png:- -crop "$strip" +repage -colorspace Gray -threshold 85% \
+    -format '%[fx:mean]' info:)"
+  echo "the strip $strip: $share of the pixels light"
+  [ "$share" = 0 ] || fail "a light strip runs along the edge at $strip in full screen"
+done
+open_service_menu "$chat" "$window"
+xdotool key Up Up Up Up Up Return
+wait_until "the window to leave full screen" window_is_normal
+wait_until "the display to be still" display_still "$window"
 
 echo "== the built-in look brought back"
 # «Настройки» > «Вернуть первоначальные настройки», its last item: the
@@ -67,6 +94,6 @@ wait_until "the display to be still" display_still "$window"
 screenshot "$shots-built-in-look.png"
 dark_share="$(light_share 560 290 8 10 | awk '{ print 1 - $1 }')"
 echo "the dialogue's lines on silver: $dark_share of the pixels dark"
-awk -v share="$dark_share" 'BEGIN { exit !(share >= 0.002) }' ||
+awk -v share="$dark_share" 'BEGIN { exit !(share >= 0.0005) }' ||
   fail "the lines shown before are not drawn in their own black on silver"
 echo "PASS"

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -77,6 +78,7 @@ FormPeer::FormPeer(Form& form, QWidget* owner)
   window_->onClose = [this] { systemClose(); };
   window_->onKeyLeft = [this](const QKeyEvent& key) { return form_.keyAfterControl(keyPressOf(key)); };
   window_->onMove = [this] { windowMoved(); };
+  window_->onResize = [this] { fillWindow(); };
   // The key hook watches the window object itself: a key press reaches it
   // once, before Qt hands it to the focus widget and its parents.
   window_->create();
@@ -97,6 +99,7 @@ FormPeer::~FormPeer() {
   window_->onClose = nullptr;
   window_->onKeyLeft = nullptr;
   window_->onMove = nullptr;
+  window_->onResize = nullptr;
 }
 
 QWidget* FormPeer::window() const { return window_.get(); }
@@ -190,8 +193,17 @@ void FormPeer::applyGeometry() {
     window_->resize(size);
   }
   placeWindow();
-  if (menuBar_ != nullptr && menuBar_->geometry() != QRect(0, 0, size.width(), menuHeight_))
-    menuBar_->setGeometry(0, 0, size.width(), menuHeight_);
+  fillWindow();
+}
+
+void FormPeer::fillWindow() {
+  // At least the model's client size; more where the window system made
+  // the window larger (a maximised window fills what the window manager
+  // gives it), so no strip of the window's own background shows.
+  const QSize client(std::max(form_.clientWidth(), window_->width()),
+                     std::max(form_.clientHeight(), window_->height() - menuHeight_));
+  if (menuBar_ != nullptr && menuBar_->geometry() != QRect(0, 0, client.width(), menuHeight_))
+    menuBar_->setGeometry(0, 0, client.width(), menuHeight_);
   if (client_->geometry() != QRect(QPoint(0, menuHeight_), client))
     client_->setGeometry(QRect(QPoint(0, menuHeight_), client));
 }

@@ -57,6 +57,9 @@ class FormPeer : public QObject, public Peer {
  private:
   void buildComponents();
   void applyGeometry();
+  // The menu bar and the client area fill the window's width, the client
+  // area the height below the menu bar.
+  void fillWindow();
   // Where the window's frame goes for the model's outer bounds: they share
   // their centre, since the window manager's frame and the menu bar differ
   // from the frame the model counts. A window centred in the model, on the

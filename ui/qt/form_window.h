@@ -1,12 +1,13 @@
 #pragma once
 // The top-level widget of a form (form_peer.h builds it): the window
-// system's close, move and key events handed to the peer, and whether the
+// system's close, move, resize and key events handed to the peer, and whether the
 // user has moved the keyboard focus with Tab.
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 #include <functional>
 
@@ -29,6 +30,7 @@ class FormWindow : public QWidget {
   // A key the focused control left; true when the form took it.
   std::function<bool(const QKeyEvent&)> onKeyLeft;
   std::function<void()> onMove;
+  std::function<void()> onResize;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -40,6 +42,11 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
     if (onMove) onMove();
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (onResize) onResize();
   }
 
   void keyPressEvent(QKeyEvent* event) override {
