@@ -9,14 +9,19 @@
 # by timer, which enables the interval, a sign key types its sign,
 # «История» folds the history out), and Esc closes it and gives the
 # keyboard back to «Ваша фраза». In lormcfg Tab reaches every control, and
-# Alt+С, Ы ends it. Leaves screenshots of the focused controls.
-# Usage: keyboard_walk_test.sh LORMIKA LORMIKA_KB LORMCFG SHIPPED_DATA ARTIFACTS
-lormika="$1" lormcfg="$3" data="$4" artifacts="$5"
+# Alt+С, Ы ends it. Leaves screenshots of the focused controls. With
+# "window-manager" after the folders, the same on a window manager, which
+# decides which window has the keyboard.
+# Usage: keyboard_walk_test.sh LORMIKA LORMIKA_KB LORMCFG SHIPPED_DATA ARTIFACTS [window-manager]
+lormika="$1" lormcfg="$3" data="$4" artifacts="$5" desktop="${6:-}"
 source "$(dirname "$0")/session.sh"
 run_on_own_session_bus "$0" "$@"
 start_display
+[ "$desktop" != window-manager ] || start_window_manager
 start_accessibility_bus
-failure_screenshot="$artifacts/keyboard-walk-failure.png"
+# The screenshots of each desktop apart, as the two may run at once.
+shots="$artifacts/keyboard-walk${desktop:+-$desktop}"
+failure_screenshot="$shots-failure.png"
 
 focused_is() { [ "$(at_spi focused "$1")" = "$2" ]; }
 focused_is_not() { local now; now="$(at_spi focused "$1")" && [ -n "$now" ] && [ "$now" != "$2" ]; }
@@ -66,7 +71,7 @@ until focused_is lormika 'push button|Сказать'; do
 done
 sleep 0.5
 focused_is lormika 'push button|Сказать' || fail "the focus left «Сказать» by itself"
-screenshot "$artifacts/keyboard-walk-speak.png"
+screenshot "$shots-speak.png"
 before="$(display_pixels "$window")"
 xdotool key space
 wait_until "the answer to the phrase said with Space" display_changed_from "$window" "$before"
@@ -126,14 +131,14 @@ until focused_is lormika 'push button|История'; do xdotool key Tab && sle
 xdotool key space
 folded_out() { read -r _ _ _ height < <(window_geometry "$about") && [ "$height" -gt "$folded_in" ]; }
 wait_until "Space on «История» to fold the history out" folded_out
-screenshot "$artifacts/keyboard-walk-about.png"
+screenshot "$shots-about.png"
 leave_window 'О программе'
 
 # "Се&рвис" > "&Вызвать виртуальную клавиатуру": Space on «решётка» types #.
 walk_window 'Виртуальная клавиатура' 'alt+Cyrillic_er Cyrillic_ve' \
   $'push button|Пробел\npush button|решётка\npush button|запятая\npush button|дефис\npush button|А\npush button|Я' 70
 until focused_is lormika 'push button|решётка'; do xdotool key Tab && sleep 0.05; done
-screenshot "$artifacts/keyboard-walk-keyboard.png"
+screenshot "$shots-keyboard.png"
 xdotool key space
 input_ends_with_sign() { [[ "$(at_spi text lormika 'Ваша фраза')" == *'#' ]]; }
 wait_until "Space on «решётка» to type #" input_ends_with_sign
@@ -147,7 +152,7 @@ walk_reached "$scratch/lormcfg.walk" 'check box|Визуальные эффек�
   'push button|Цвет основного фона' 'push button|Цвет фона поля вывода реплик' \
   'push button|Цвет фона поля ввода реплик' 'push button|Цвет шрифтов кнопок' 'push button|Цвет реплик' \
   'push button|Параметры шрифта' 'text|Кнопка для цвета шрифта' 'text|Что менять в шрифте'
-screenshot "$artifacts/keyboard-walk-lormcfg.png"
+screenshot "$shots-lormcfg.png"
 # "&Система" > "В&ыход".
 xdotool key alt+Cyrillic_es Cyrillic_yeru
 wait_until "Alt+С, Ы to end lormcfg" has_ended "$editor"
