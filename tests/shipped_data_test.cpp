@@ -446,6 +446,9 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "паршиво как-то", "ПАРШИВО"},
       {"", "всё задолбало", "ЗАДОЛБАЛО"},
       {"мне фигово", "да всё сразу", "_ВСЁ СРАЗУ"},
+      // a question back is answered, not taken for the reply beside it
+      {"прив", "норм а ты", "_А ТЫ."},
+      {"привет", "а ты как?", "_А ТЫ КАК"},
       // the name exchange, both ways
       {"как тебя зовут", "а меня вася", "_ВАСЯ"},
       {"как тебя зовут", "меня зовут Бронислав", "_ЗОВУТ"},
