@@ -156,6 +156,12 @@ void RichDisplayPeer::redrawTextColors() {
 }
 
 void RichDisplayPeer::scroll(RichDisplay::Scroll step) {
+  // With the keyboard in the display, the caret goes to either end as the
+  // display's own keys would take it, so that a screen reader follows.
+  if (box_->hasFocus() && (step == RichDisplay::Scroll::Top || step == RichDisplay::Scroll::Bottom)) {
+    box_->moveCursor(step == RichDisplay::Scroll::Top ? QTextCursor::Start : QTextCursor::End);
+    return;
+  }
   QScrollBar* bar = box_->verticalScrollBar();
   switch (step) {
     case RichDisplay::Scroll::PageUp:
