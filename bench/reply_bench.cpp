@@ -38,8 +38,8 @@
 
 #include "base/cp1251.h"
 #include "base/file_io.h"
-#include "base/kept_files_lock.h"
 #include "base/kept_files.h"
+#include "base/kept_files_lock.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
 #include "bench/stopwatch.h"
@@ -336,7 +336,8 @@ void BM_AnswerKnownKey(benchmark::State& state) {
   const std::string phrase = p.knownPhrase();
   bench::Runs runs;
   for (auto _ : state) runs.time([&] { p.answer(phrase); });
-  if (p.failed() || p.form().dialogue.BranchLine != p.knownLine()) state.SkipWithError("the known key did not answer");
+  if (p.failed() || p.form().dialogue.BranchLine != p.knownLine())
+    state.SkipWithError("the known key did not answer");
   std::string label = labelOf(state);
   state.counters["fastest_ms"] = runs.fastest().wallMs;
   state.counters["line"] = p.knownLine();
