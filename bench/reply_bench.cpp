@@ -91,6 +91,8 @@ class Program {
         lines_(knowledgeBase()),
         words_(rtf ? lormika::writeRtf(lines_) : plainText(lines_)) {
     fs::create_directories(root_ / "Base");
+    // The window opens its sounds as it is made.
+    fs::copy(fs::path(LORMIKA_SHIPPED_DATA) / "Sound", root_ / "Sound");
     restoreFiles();
     write("Base/Povtor.Dat", w("Ты повторяешься.\r\n"));
     write("Base/X.Dat", w("Не ругайся.\r\n"));
