@@ -757,7 +757,7 @@ TEST_F(ReplyTest, CpuCpuModeAnswersTheExternalPhraseAndWritesTheAnswerBack) {
   EXPECT_EQ(platform.readLines("Ext\\Txt.Dat"), (Lines{"старое"}));
 
   form().LoadtxtCpuCpu.assign({cp("привет"), cp("вторая строка")});
-  platform.scripted().script({kLengthLooked, kFirst, kNoRemark});
+  scriptAnswer();
   click(form().Speak);
   EXPECT_TRUE(platform.scripted().scriptUsedUp());
   EXPECT_EQ(display(), (Lines{"Привет.", "Привет!"}));

@@ -79,7 +79,7 @@ TEST_F(SpokenAnswersTest, EveryLineTheProgramSaysIsSpokenAndNoOther) {
   click(editor().Button1);
   choose(form().Cpu31);
   platform.advance(15);
-  platform.scripted().script({kLengthLooked, kFirst, kNoRemark});
+  scriptAnswer();
   click(form().Talk);
   choose(form().CpuUser1);
   EXPECT_EQ(spokenSoFar(), (Lines{"Привет!", "Кстати.", "Здравствуй.", "Ау!", "Хорошо."}));

@@ -80,7 +80,7 @@ TEST_F(UserReplyTest, ThePhraseFileOfTheOtherProgramChangesNothingKept) {
   platform.writeLines("Ext\\Txt.Dat", {""});
   editor().Edit1.setText("Ext\\Txt.Dat");
   form().LoadtxtCpuCpu.assign({cp("Меня зовут Лена")});
-  platform.scripted().script({kLengthLooked, kFirst, kNoRemark});
+  scriptAnswer();
   click(form().Speak);
   EXPECT_EQ(display().back(), kStatementAnswer);
   EXPECT_FALSE(platform.exists("User.ini"));

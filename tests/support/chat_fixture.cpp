@@ -62,9 +62,13 @@ void ChatFixture::say(std::string_view utf8Phrase) {
   pressKey(form(), {ui::kVkReturn});
 }
 
-void ChatFixture::sayWith(std::string_view utf8Phrase, const AnswerDraws& draws) {
+void ChatFixture::scriptAnswer(const AnswerDraws& draws) {
   if (draws.length) platform.scripted().script({*draws.length});
   platform.scripted().script({draws.answer, draws.remark});
+}
+
+void ChatFixture::sayWith(std::string_view utf8Phrase, const AnswerDraws& draws) {
+  scriptAnswer(draws);
   say(utf8Phrase);
   EXPECT_TRUE(platform.scripted().scriptUsedUp()) << "draws left after " << utf8Phrase;
 }

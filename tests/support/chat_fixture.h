@@ -69,6 +69,8 @@ class ChatFixture : public ::testing::Test {
   // user presses: it enables the default button for a line that holds
   // text. The clock stands still, so the other timers see no time pass.
   void say(std::string_view utf8Phrase);
+  // Scripts the draws of the next answer.
+  void scriptAnswer(const AnswerDraws& draws = {});
   // Says the phrase with the draws of its answer scripted, and checks that
   // the answer made them all.
   void sayWith(std::string_view utf8Phrase, const AnswerDraws& draws = {});
