@@ -1,7 +1,9 @@
 #pragma once
 // A failure of a handler step: an exception carrying the message the user sees
-// in the error box (Windows-1251). The handler dispatch of ui/Application
-// shows it; the command-line tool prints it.
+// in the error box (Windows-1251). One that ends a handler is shown by the
+// handler dispatch of ui/Application; a handler that goes on after a failure
+// shows it itself, or goes without a file it can do without; the
+// command-line tool prints it.
 
 #include <stdexcept>
 #include <string>

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "base/file_io.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
+#include "bench/knowledge_base.h"
 #include "bench/stopwatch.h"
 #include "fast/engines.h"
 
@@ -29,33 +29,9 @@ namespace fs = std::filesystem;
 using lormika::LineBuffer;
 namespace bench = lormika::bench;
 
-std::vector<std::string> knowledgeBase() {
-  const std::vector<std::string> keys = {"ПРИВЕТ",        "КАК ДЕЛА",      "ЧТО ДЕЛАЕШЬ", "КТО ТЫ",
-                                         "ГДЕ ТЫ ЖИВЁШЬ", "ЛЮБИШЬ МУЗЫКУ", "КЛЮЧ ФРАЗЫ",  "СКОЛЬКО ТЕБЕ ЛЕТ"};
-  const std::vector<std::string> answers = {"Ответ один.",
-                                            "Ответ два?",
-                                            "Хорошо, а у тебя?",
-                                            "Не знаю, честно говоря.",
-                                            "Сегодня отличный день!",
-                                            "Расскажи о себе.",
-                                            "Ёлки-палки, вот это да!"};
-  std::mt19937 random(42);
-  std::vector<std::string> lines;
-  lines.reserve(100'000);
-  lines.push_back(lormika::utf8ToCp1251("База знаний"));
-  while (lines.size() < 100'000) {
-    std::string line = std::string(random() % 4 == 0 ? 1 : 0, '_') + keys[random() % keys.size()] + " " +
-                       std::to_string(lines.size()) + "^";
-    for (int n = 1 + static_cast<int>(random() % 2); n > 0; --n) {
-      line += answers[random() % answers.size()] + ";";
-    }
-    lines.push_back(lormika::utf8ToCp1251(line));
-  }
-  return lines;
-}
-
 struct Files {
-  Files() : lines(knowledgeBase()) {
+  // 100,000 lines with the header.
+  Files() : lines(bench::madeUpKnowledgeBase(99'999, 0)) {
     folder = fs::temp_directory_path() / ("line_buffer_bench_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     for (const std::string& line : lines) plainBytes += line + "\r\n";

@@ -30,7 +30,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -42,6 +41,7 @@
 #include "base/kept_files_lock.h"
 #include "base/line_buffer.h"
 #include "base/rtf.h"
+#include "bench/knowledge_base.h"
 #include "bench/stopwatch.h"
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
@@ -90,34 +90,7 @@ class BenchPlatform final : public lormika::ui::FolderPlatform {
 
 std::string w(std::string_view utf8) { return lormika::utf8ToCp1251(utf8); }
 
-// Keys of two or three common words and the record's number, ending in ".",
-// so that no key is the start of another; one line in four is a branch line.
-std::vector<std::string> largeKnowledgeBase() {
-  const std::vector<std::string> words = {
-      "ПРИВЕТ", "КАК",   "ДЕЛА",   "ЧТО",  "НОВОГО", "ГДЕ",   "СЕГОДНЯ", "ПОГОДА", "МУЗЫКА", "КНИГА",
-      "ФИЛЬМ",  "ДРУГ",  "РАБОТА", "ДОМ",  "ГОРОД",  "МОРЕ",  "СОЛНЦЕ",  "ДОЖДЬ",  "ЗИМА",   "ВЕСНА",
-      "ОСЕНЬ",  "ШКОЛА", "ЧАЙ",    "КОФЕ", "УТРО",   "ВЕЧЕР", "НОЧЬ",    "ДОРОГА", "ПОЕЗД",  "ВЕТЕР"};
-  const std::vector<std::string> answers = {"Ответ один.",
-                                            "Ответ два?",
-                                            "Хорошо, а у тебя?",
-                                            "Не знаю, честно говоря.",
-                                            "Сегодня отличный день!",
-                                            "Расскажи о себе.",
-                                            "Ёлки-палки, вот это да!"};
-  std::mt19937 random(42);
-  std::vector<std::string> lines{w("База знаний")};
-  lines.reserve(kRecords + 1);
-  for (int record = 1; record <= kRecords; ++record) {
-    const bool branch = record != kKnownRecord && random() % 4 == 0;
-    std::string line = branch ? "_" : "";
-    for (int n = 2 + static_cast<int>(random() % 2); n > 0; --n) line += words[random() % words.size()] + " ";
-    line += std::to_string(record) + ".^";
-    for (int n = 1 + static_cast<int>(random() % 2); n > 0; --n)
-      line += answers[random() % answers.size()] + ";";
-    lines.push_back(w(line));
-  }
-  return lines;
-}
+std::vector<std::string> largeKnowledgeBase() { return bench::madeUpKnowledgeBase(kRecords, kKnownRecord); }
 
 std::vector<std::string> shippedKnowledgeBase() {
   LineBuffer buffer;
@@ -149,6 +122,8 @@ class Program {
         lines_(base == Base::kShipped ? shippedKnowledgeBase() : largeKnowledgeBase()),
         words_(lormika::writeRtf(lines_)) {
     fs::create_directories(root_ / "Base");
+    // The window opens its sounds as it is made.
+    fs::copy(fs::path(LORMIKA_SHIPPED_DATA) / "Sound", root_ / "Sound");
     restoreFiles();
     write("Base/Povtor.Dat", w("Ты повторяешься.\r\n"));
     write("Base/X.Dat", w("Не ругайся.\r\n"));

@@ -42,6 +42,14 @@ std::optional<Braces> nextBraces(std::string_view text, std::size_t from) {
 
 bool isSeparator(char c) { return c == ' ' || c == ','; }
 
+// The form that fits the user: the first for a man, the second for a woman,
+// and while the gender is unknown the third, or the first of two.
+std::string_view formFor(Gender gender, const std::vector<std::string_view>& forms) {
+  if (gender == Gender::Masculine) return forms[0];
+  if (gender == Gender::Feminine) return forms[1];
+  return forms.size() == 3 ? forms[2] : forms[0];
+}
+
 }  // namespace
 
 std::string resolvedMarkup(std::string_view text, const UserMemory& memory) {
@@ -65,11 +73,7 @@ std::string resolvedMarkup(std::string_view text, const UserMemory& memory) {
         while (!said.empty() && isSeparator(said.back())) said.pop_back();
       }
     } else if (isFormChoice(forms)) {
-      const std::size_t chosen = memory.gender == Gender::Masculine  ? 0
-                                 : memory.gender == Gender::Feminine ? 1
-                                 : forms.size() == 3                 ? 2
-                                                                     : 0;
-      said += forms[chosen];
+      said += formFor(memory.gender, forms);
     } else {
       said.append(text.substr(braces->open, from - braces->open));
     }

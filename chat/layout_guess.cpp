@@ -124,22 +124,18 @@ struct LatinPiece {
   // An English piece that is no Russian word either stays as typed, and so
   // does one that the knowledge base answers as typed.
   bool staysAsTyped() const { return (english && !known()) || answeredAsTyped; }
+  // Beside Russian letters only a known piece converts.
+  bool convertsInMixedText() const { return known() && !english && !answeredAsTyped; }
 };
 
-}  // namespace
+// Each counted word, and each part of one that hyphens join, by whether the
+// program knows it.
+using KnownWords = std::unordered_map<std::string, bool>;
 
-bool mayBeMeantInRussian(std::string_view typed) {
-  const std::vector<std::string_view> pieces = piecesOf(typed);
-  return std::any_of(pieces.begin(), pieces.end(), isLatinPiece);
-}
-
-std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const LineBuffer& dictionary,
-                                                const LineBuffer& knowledgeBase, const WordList& english) {
-  const std::vector<std::string_view> pieces = piecesOf(typed);
+// The Latin pieces of the phrase, their counted words entered in `known`.
+std::vector<LatinPiece> latinPiecesOf(std::string_view typed, const std::vector<std::string_view>& pieces,
+                                      KnownWords& known) {
   std::vector<LatinPiece> latin;
-  // Each counted word, and each part of one that hyphens join, is looked
-  // up among the words the program knows.
-  std::unordered_map<std::string, bool> known;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (!isLatinPiece(pieces[i])) continue;
     LatinPiece& judged =
@@ -155,9 +151,13 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
       for (const std::string_view part : hyphenParts(judged.words.back())) known.emplace(part, false);
     });
   }
-  if (latin.empty()) return std::nullopt;
-  const bool asciiOnly = std::all_of(typed.begin(), typed.end(), isPrintableAscii);
+  return latin;
+}
 
+// Marks the words of `known` that the keys of the knowledge base or the
+// dictionary hold, and the pieces in which a key with answers stands.
+void markKnownWords(std::string_view typed, const LineBuffer& dictionary, const LineBuffer& knowledgeBase,
+                    std::vector<LatinPiece>& latin, KnownWords& known) {
   const auto markKnown = [&](std::string_view upperWord) {
     const auto found = known.find(std::string(upperWord));
     if (found != known.end()) found->second = true;
@@ -178,6 +178,38 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
     forEachWord(key->text, markKnown);
   }
   for (const std::string_view entry : dictionary.lines()) forEachWord(upper1251(entry), markKnown);
+}
+
+// The phrase with each piece that converts converted.
+std::string meantText(const std::vector<std::string_view>& pieces, const std::vector<LatinPiece>& latin,
+                      bool asciiOnly) {
+  std::string text;
+  auto nextLatin = latin.begin();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += ' ';
+    const bool isLatin = nextLatin != latin.end() && nextLatin->index == i;
+    const bool converts =
+        isLatin ? (asciiOnly ? !nextLatin->staysAsTyped() : nextLatin->convertsInMixedText()) : asciiOnly;
+    if (isLatin) ++nextLatin;
+    text += converts ? convertToRussianLayout(pieces[i]) : std::string(pieces[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool mayBeMeantInRussian(std::string_view typed) {
+  const std::vector<std::string_view> pieces = piecesOf(typed);
+  return std::any_of(pieces.begin(), pieces.end(), isLatinPiece);
+}
+
+std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const LineBuffer& dictionary,
+                                                const LineBuffer& knowledgeBase, const WordList& english) {
+  const std::vector<std::string_view> pieces = piecesOf(typed);
+  KnownWords known;
+  std::vector<LatinPiece> latin = latinPiecesOf(typed, pieces, known);
+  if (latin.empty()) return std::nullopt;
+  markKnownWords(typed, dictionary, knowledgeBase, latin, known);
 
   const auto isKnown = [&](const std::string& word) {
     if (known[word]) return true;
@@ -190,9 +222,7 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
     piece.english = isEnglish(piece.typed, english);
   }
 
-  const auto convertsInMixedText = [](const LatinPiece& piece) {
-    return piece.known() && !piece.english && !piece.answeredAsTyped;
-  };
+  const bool asciiOnly = std::all_of(typed.begin(), typed.end(), isPrintableAscii);
   std::size_t counted = 0;
   std::size_t knownWords = 0;
   if (asciiOnly) {
@@ -202,21 +232,11 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
       knownWords += static_cast<std::size_t>(piece.knownWords);
     }
     if (2 * knownWords <= counted) return std::nullopt;
-  } else if (std::none_of(latin.begin(), latin.end(), convertsInMixedText)) {
+  } else if (std::none_of(latin.begin(), latin.end(),
+                          [](const LatinPiece& piece) { return piece.convertsInMixedText(); })) {
     return std::nullopt;
   }
-
-  MeantPhrase meant{.text = {}, .sure = knownWords == counted};
-  auto nextLatin = latin.begin();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) meant.text += ' ';
-    const bool isLatin = nextLatin != latin.end() && nextLatin->index == i;
-    const bool converts =
-        isLatin ? (asciiOnly ? !nextLatin->staysAsTyped() : convertsInMixedText(*nextLatin)) : asciiOnly;
-    if (isLatin) ++nextLatin;
-    meant.text += converts ? convertToRussianLayout(pieces[i]) : std::string(pieces[i]);
-  }
-  return meant;
+  return MeantPhrase{.text = meantText(pieces, latin, asciiOnly), .sure = knownWords == counted};
 }
 
 }  // namespace lormika::chat

@@ -92,6 +92,24 @@ std::optional<std::size_t> namePosition(const std::vector<Word>& words) {
   return std::nullopt;
 }
 
+// The gender a past-tense verb or a short adjective shows; nothing for a
+// word that is neither.
+std::optional<Gender> genderOfForm(const std::string& word) {
+  static const std::vector<std::string> feminine =
+      pattern("рада готова согласна одна довольна занята уверена должна больна свободна счастлива");
+  static const std::vector<std::string> masculine =
+      pattern("рад готов согласен один доволен занят уверен должен болен свободен счастлив");
+  static const std::string la = "ЛА"_cp1251;
+  static const std::string las = "ЛАСЬ"_cp1251;
+  static const std::string l = "Л"_cp1251;
+  static const std::string lsya = "ЛСЯ"_cp1251;
+  if (std::find(feminine.begin(), feminine.end(), word) != feminine.end()) return Gender::Feminine;
+  if (std::find(masculine.begin(), masculine.end(), word) != masculine.end()) return Gender::Masculine;
+  if (word.size() >= 3 && (word.ends_with(la) || word.ends_with(las))) return Gender::Feminine;
+  if (word.size() >= 2 && (word.ends_with(l) || word.ends_with(lsya))) return Gender::Masculine;
+  return std::nullopt;
+}
+
 // The gender of «я» followed, after a few small words, by a past-tense
 // verb or a short adjective: «я устала», «я так рад», «я уже пришёл».
 Gender genderOfOwnForms(const std::vector<Word>& words, const PersonNames& names) {
@@ -99,15 +117,7 @@ Gender genderOfOwnForms(const std::vector<Word>& words, const PersonNames& names
       "не уже так очень тоже вчера сегодня всё ещё только сейчас просто совсем немного чуть давно слишком "
       "же вот ведь тут здесь снова опять никогда всегда даже и ну сам сама тебя тебе его её их ему ей вас "
       "вам там туда домой");
-  static const std::vector<std::string> feminine =
-      pattern("рада готова согласна одна довольна занята уверена должна больна свободна счастлива");
-  static const std::vector<std::string> masculine =
-      pattern("рад готов согласен один доволен занят уверен должен болен свободен счастлив");
   static const std::string i = pattern("я")[0];
-  static const std::string la = "ЛА"_cp1251;
-  static const std::string las = "ЛАСЬ"_cp1251;
-  static const std::string l = "Л"_cp1251;
-  static const std::string lsya = "ЛСЯ"_cp1251;
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
     if (words[k].folded != i || words[k].endsClause) continue;
     for (std::size_t j = k + 1; j < words.size() && j <= k + 4; ++j) {
@@ -115,10 +125,7 @@ Gender genderOfOwnForms(const std::vector<Word>& words, const PersonNames& names
       const bool small = std::find(skipped.begin(), skipped.end(), word) != skipped.end();
       if (!small) {
         if (names.genderOf(word)) break;
-        if (std::find(feminine.begin(), feminine.end(), word) != feminine.end()) return Gender::Feminine;
-        if (std::find(masculine.begin(), masculine.end(), word) != masculine.end()) return Gender::Masculine;
-        if (word.size() >= 3 && (word.ends_with(la) || word.ends_with(las))) return Gender::Feminine;
-        if (word.size() >= 2 && (word.ends_with(l) || word.ends_with(lsya))) return Gender::Masculine;
+        if (const std::optional<Gender> gender = genderOfForm(word)) return *gender;
         break;
       }
       if (words[j].endsClause) break;

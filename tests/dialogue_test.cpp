@@ -230,30 +230,23 @@ TEST_F(DialogueTest, ClosingAnimationSoundsFromTickTenAndExitsAtTickEighty) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
-// Draws of an answer from the knowledge base: the length ignored, the
-// line's first answer, no remark.
-void scriptKnowledgeAnswer(TestPlatform& platform) { platform.scripted().script({1, 0, 1}); }
-
 TEST_F(DialogueTest, AnswerThatStopsTheAnimationGivesTheWindowBackAndTheCountCarriesOn) {
   platform.writeLines("Base\\Words.Dat", {"header", "ПОКА^Пока!;@", "ПРИВЕТ^Привет!;"});
   startAndSettle();
   const ui::Rect before = form().bounds();
-  scriptKnowledgeAnswer(platform);
-  say("пока");
+  sayWith("пока");
   ASSERT_TRUE(form().T4.enabled());
   platform.advance(15 * 20);
   ASSERT_NE(form().bounds(), before);
 
-  scriptKnowledgeAnswer(platform);
-  say("привет");
+  sayWith("привет");
   EXPECT_FALSE(form().T4.enabled());
   EXPECT_EQ(form().bounds(), before);
   platform.advance(15 * 100);
   EXPECT_EQ(form().CloseTicks, 20);
   EXPECT_EQ(form().bounds(), before);
 
-  scriptKnowledgeAnswer(platform);
-  say("пока");
+  sayWith("пока");
   platform.advance(15 * 60);
   EXPECT_TRUE(platform.quitRequested);
   EXPECT_EQ(form().CloseTicks, 80);

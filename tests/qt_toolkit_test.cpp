@@ -205,6 +205,9 @@ TEST_F(QtToolkitTest, MessageHookSeesEachKeyPressOnceWithItsVirtualKey) {
       {"letter", Qt::Key_A, u"a", 65},
       {"digit", Qt::Key_7, u"7", 55},
       {"russian letter on the A key", Qt::Key(0x0424), u"ф", 65},
+      {"russian letter on a punctuation key", Qt::Key(0x0416), u"ж", 186},
+      {"russian letter left of 1", Qt::Key(0x0401), u"ё", 192},
+      {"punctuation", Qt::Key_BracketRight, u"]", 221},
   };
   std::vector<int> seen;
   application.setMessageHook([&](const ui::Message& message, bool&) {

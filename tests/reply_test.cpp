@@ -23,24 +23,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The draws of one answer, in order: the line of a repetition, insult or
-// long-phrase file; otherwise the length draw (below 6), then the answer of
-// the matched line or the line of the fall-back file; last the remark draw
-// (below 3), made even where no remark may follow: after an answer that
-// asks something, or after the first answer of a dialogue. Every answer
-// file here has one line, so its line draw is 0.
-//
-// An answer is drawn among those not said lately: a line's answers without
-// the one its key gave last, a fall-back file's lines without its last ten
-// answers (learning adds lines to them), the remarks without those said in
-// this run. Draw k is the k-th of those left; forgetAnswersSaid() starts a
-// case of a table afresh.
-constexpr int kLengthLooked = 0;   // r = 1: a long phrase gets a length answer
-constexpr int kLengthIgnored = 1;  // r = 2: even a long phrase is matched
-constexpr int kFirst = 0;
-constexpr int kRemark = 0;    // r = 1
-constexpr int kNoRemark = 1;  // r = 2
-
+// Every answer file here has one line, so its line draw is 0;
+// forgetAnswersSaid() starts a case of a table afresh, with no answer said
+// lately.
 constexpr const char* kRepetition = "Ты это уже говорил.";
 constexpr const char* kInsult = "Не ругайся.";
 constexpr const char* kTooLong = "Слишком длинно.";
@@ -78,13 +63,6 @@ class ReplyTest : public ChatFixture {
     platform.writeLines("Base\\Words.Dat", lines);
   }
 
-  // Says the phrase with the answer's draws scripted; all of them are used.
-  void sayWith(std::string_view phrase, std::initializer_list<int> draws) {
-    platform.scripted().script(draws);
-    say(phrase);
-    EXPECT_TRUE(platform.scripted().scriptUsedUp()) << "draws left after " << phrase;
-  }
-
   // Types `typed` as the reply to a question the program asked, and checks
   // the phrase it is taken as: shown, logged, learned as an answer and as
   // the key line given.
@@ -92,8 +70,8 @@ class ReplyTest : public ChatFixture {
     knowledge({"СПРОСИ^Как тебя зовут?;"});
     platform.writeLines("Base\\W1.Dat", {kQuestionAnswer});
     startAndSettle();
-    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-    sayWith(typed, {kLengthLooked, kFirst, kNoRemark});
+    sayWith("Спроси");
+    sayWith(typed);
     EXPECT_EQ(display().end()[-2], phrase);
     EXPECT_EQ(log().end()[-2], std::string("USER:     ") + phrase);
     EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, phrase}));
@@ -123,7 +101,7 @@ TEST_F(ReplyTest, PhraseIsNormalisedShownLoggedAndAnswered) {
   knowledge({"ПРИВЕТ^Привет!;Здравствуй!;"});
   startAndSettle();
   platform.cursors.clear();
-  sayWith("привет", {kLengthLooked, 1, kNoRemark});
+  sayWith("привет", {.answer = 1});
 
   EXPECT_EQ(display(), (Lines{"Привет.", "Здравствуй!"}));
   EXPECT_EQ(log(), (Lines{"USER:     Привет.", "CPU:     Здравствуй!"}));
@@ -147,14 +125,14 @@ TEST_F(ReplyTest, PhraseIsNormalisedShownLoggedAndAnswered) {
 TEST_F(ReplyTest, RepetitionOfThePreviousPhraseIgnoresCaseAndKeepsTheBranch) {
   knowledge({"ПРИВЕТ^Привет!;"});
   startAndSettle();
-  sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
-  sayWith("ПРИВЕТ", {kFirst, kNoRemark});
+  sayWith("Привет");
+  sayWith("ПРИВЕТ", {.length = kNoLengthDraw});
   EXPECT_EQ(lastLine(), kRepetition);
   EXPECT_EQ(form().dialogue.BranchDepth, 1);
   EXPECT_EQ(form().dialogue.BranchLine, 1);
   // The display now ends with the repetition and its answer: the same
   // phrase said once more is compared with «ПРИВЕТ.» again.
-  sayWith("привет", {kFirst, kNoRemark});
+  sayWith("привет", {.length = kNoLengthDraw});
   EXPECT_EQ(lastLine(), kRepetition);
 }
 
@@ -172,10 +150,10 @@ TEST_F(ReplyTest, InsultsAreAnsweredAndCollected) {
     SCOPED_TRACE(c.phrase);
     forgetAnswersSaid();
     if (c.insult) {
-      sayWith(c.phrase, {kFirst, kNoRemark});
+      sayWith(c.phrase, {.length = kNoLengthDraw});
       EXPECT_EQ(lastLine(), kInsult);
     } else {
-      sayWith(c.phrase, {kLengthLooked, kFirst, kNoRemark});
+      sayWith(c.phrase);
       EXPECT_EQ(lastLine(), kStatementAnswer);
     }
   }
@@ -201,7 +179,7 @@ TEST_F(ReplyTest, LengthDrawDecidesWhetherALongPhraseIsMatched) {
     SCOPED_TRACE(c.name);
     const std::string phrase = std::string(c.length - 1, static_cast<char>('a' + (&c - cases))) + ".";
     forgetAnswersSaid();
-    sayWith(phrase, {c.draw, kFirst, kNoRemark});
+    sayWith(phrase, {.length = c.draw});
     EXPECT_EQ(lastLine(), c.tooLong ? kTooLong : kStatementAnswer);
   }
 }
@@ -236,7 +214,7 @@ TEST_F(ReplyTest, BranchScanFollowsTwoDepthsAndLeavesTheBlock) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.phrase);
-    sayWith(s.phrase, {kLengthLooked, kFirst, kNoRemark});
+    sayWith(s.phrase);
     EXPECT_EQ(lastLine(), s.answer);
     EXPECT_EQ(form().dialogue.BranchDepth, s.depth);
     EXPECT_EQ(form().dialogue.BranchLine, s.line);
@@ -261,12 +239,12 @@ TEST_F(ReplyTest, WholeKeysWinOverKeyWordsAndFarewellMarkSwitchesTheClosing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
-    sayWith(c.phrase, {kLengthLooked, kFirst, kNoRemark});
+    sayWith(c.phrase);
     EXPECT_EQ(lastLine(), c.answer);
     EXPECT_EQ(form().T4.enabled(), c.closing);
   }
   EXPECT_EQ(log().back(), "CPU:     ");
-  sayWith("Дела как?", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Дела как?");
   EXPECT_EQ(lastLine(), kQuestionAnswer);
   EXPECT_EQ(form().dialogue.BranchDepth, 0);
 }
@@ -303,7 +281,7 @@ TEST_F(ReplyTest, MainPassesOverALargeKnowledgeBaseChooseAsOneScanFromTheTop) {
     knowledge(lines);
     form().dialogue.BranchDepth = 0;
     form().Log.clear();  // the same phrase again is no repetition here
-    sayWith("Привет, мой друг", {kLengthLooked, kFirst, kNoRemark});
+    sayWith("Привет, мой друг");
     EXPECT_EQ(lastLine(), c.answer);
   }
 }
@@ -316,7 +294,7 @@ TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
   const std::string words = bytes("Base\\Words.Dat");
   startAndSettle();
 
-  sayWith("Вася", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Вася");
   EXPECT_EQ(lastLine(), kStatementAnswer);
   EXPECT_EQ(bytes("Base\\Words.Dat"), words);
   EXPECT_EQ(bytes("Base\\W1.Dat"), w1);
@@ -324,7 +302,7 @@ TEST_F(ReplyTest, FirstPhraseOfARunLearnsOnlyItsKeyAndOnlyWhenItIsAnAnswer) {
 
   // A fresh run: the phrase stands in the file that answers it.
   form().dialogue = chat::DialogueState{};
-  sayWith("Петя", {kLengthLooked, 1, kNoRemark});
+  sayWith("Петя", {.answer = 1});
   EXPECT_EQ(lastLine(), "Петя.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat"), (Lines{"заголовок", "ПЕТЯ.^"}));
   EXPECT_TRUE(isRtf("Base\\Words.Dat"));
@@ -338,10 +316,10 @@ TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerWhereTheQuestionStandsWithItsB
   knowledge({"ПОЗНАКОМИМСЯ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Лормика.;", "_А ТЕБЯ^Я же сказала.;",
              "ДРУГОЕ^Другое.;"});
   startAndSettle();
-  sayWith("Познакомимся", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Познакомимся");
   ASSERT_EQ(lastLine(), "Как тебя зовут?");
 
-  sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Петя.");
   EXPECT_EQ(lastLine(), kStatementAnswer);
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
   EXPECT_TRUE(isRtf("Base\\W1.Dat"));
@@ -368,7 +346,7 @@ TEST_F(ReplyTest, ReplyToAQuestionBecomesItsAnswerWhereTheQuestionStandsWithItsB
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.phrase);
-    sayWith(s.phrase, {kLengthLooked, s.answerDraw, kNoRemark});
+    sayWith(s.phrase, {.answer = s.answerDraw});
     EXPECT_EQ(lastLine(), s.answer);
   }
 }
@@ -380,8 +358,8 @@ TEST_F(ReplyTest, PunctuationAloneIsNeverLearnedAsAKey) {
   startAndSettle();
   for (const char* phrase : {"?", "!!!", "..."}) {
     SCOPED_TRACE(phrase);
-    sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
-    sayWith(phrase, {kLengthLooked, kFirst, kNoRemark});
+    sayWith("Привет");
+    sayWith(phrase);
     EXPECT_EQ(platform.readLines("Base\\Words.Dat"), words);
   }
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "?", "!!!", "..."}));
@@ -390,8 +368,8 @@ TEST_F(ReplyTest, PunctuationAloneIsNeverLearnedAsAKey) {
 TEST_F(ReplyTest, LearningIntoAnEmptyKnowledgeBaseWritesAHeaderFirst) {
   platform.writeBytes("Base\\Words.Dat", "");
   startAndSettle();
-  sayWith("Вася", {kLengthLooked, kFirst, kNoRemark});
-  sayWith("Петя", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Вася");
+  sayWith("Петя");
   const Lines words = platform.readLines("Base\\Words.Dat");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_FALSE(words[0].empty());
@@ -409,9 +387,9 @@ TEST_F(ReplyTest, LearningAddsAPhraseToAnAnswerFileOnlyOnce) {
     SCOPED_TRACE(run);
     form().dialogue = chat::DialogueState{};
     form().Log.clear();
-    sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+    sayWith("Спроси");
     // Not in Base\W2.Dat, which answers it; in Base\W1.Dat from the second run on.
-    sayWith("Петя.", {kLengthLooked, kFirst, kNoRemark});
+    sayWith("Петя.");
     EXPECT_EQ(lastLine(), kStatementAnswer);
     EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer, "Петя."}));
     EXPECT_EQ(platform.readLines("Base\\W2.Dat"), (Lines{kStatementAnswer}));
@@ -426,8 +404,8 @@ TEST_F(ReplyTest, FilteredPhrasesAreAnsweredButNotLearned) {
   const std::string w1 = bytes("Base\\W1.Dat");
   const std::string w2 = bytes("Base\\W2.Dat");
   startAndSettle();
-  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-  sayWith("Меня зовут Петя.", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Спроси");
+  sayWith("Меня зовут Петя.");
   EXPECT_EQ(lastLine(), kStatementAnswer);
   EXPECT_TRUE(form().dialogue.FilterHit);
   EXPECT_EQ(utf(form().dialogue.PreviousReply), kStatementAnswer);
@@ -438,8 +416,11 @@ TEST_F(ReplyTest, FilteredPhrasesAreAnsweredButNotLearned) {
 
 // The input line keeps reserved characters for the layout conversion; the
 // phrase taken from it leaves them behind, so none is shown, logged or
-// stored.
-TEST_F(ReplyTest, ReservedCharactersAreLeftOutOfThePhrase) {
+// stored. Spaces typed after the last word, or left there by a dropped
+// reserved character, would stand before the final full stop and in the key
+// learned; a tab or another control character, which pasted text can hold,
+// would show as a box.
+TEST_F(ReplyTest, PhraseIsTakenWithoutReservedCharactersOuterSpacesOrControlCharacters) {
   static const struct Case {
     const char* name;
     const char* typed;
@@ -448,40 +429,11 @@ TEST_F(ReplyTest, ReservedCharactersAreLeftOutOfThePhrase) {
   } cases[] = {
       {"semicolon", "Петя;", "Петя.", "ПЕТЯ.^"},
       {"every reserved character", "П_е^т@я;", "Петя.", "ПЕТЯ.^"},
-      {"in the middle", "Петя; Вася", "Петя Вася.", "ПЕТЯ ВАСЯ.^"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    expectReplyTakenAs(c.typed, c.phrase, c.keyLine);
-  }
-
-  startAndSettle();
-  sayWith("Ты дура;", {kFirst, kNoRemark});
-  EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), Lines{">>> Ты дура."});
-
-  // Nothing but reserved characters: nothing to answer, and the line keeps
-  // what was typed.
-  const auto shown = display().size();
-  say(";_;");
-  EXPECT_EQ(display().size(), shown);
-  EXPECT_EQ(form().Input.text(), ";_;");
-}
-
-// Spaces typed after the last word, or left there by a dropped reserved
-// character, would stand before the final full stop and in the key learned;
-// a tab or another control character, which pasted text can hold, would
-// show as a box.
-TEST_F(ReplyTest, PhraseIsTakenWithoutOuterSpacesOrControlCharacters) {
-  static const struct Case {
-    const char* name;
-    const char* typed;
-    const char* phrase;
-    const char* keyLine;
-  } cases[] = {
+      {"reserved in the middle", "Петя; Вася", "Петя Вася.", "ПЕТЯ ВАСЯ.^"},
       {"after the last word", "петя  ", "Петя.", "ПЕТЯ.^"},
       {"before the first word", "  петя", "Петя.", "ПЕТЯ.^"},
       {"before a dropped semicolon", "петя ;", "Петя.", "ПЕТЯ.^"},
-      {"inside stay", "петя  и вася ", "Петя  и вася.", "ПЕТЯ  И ВАСЯ.^"},
+      {"spaces inside stay", "петя  и вася ", "Петя  и вася.", "ПЕТЯ  И ВАСЯ.^"},
       {"a tab between words", "петя\tвася", "Петя вася.", "ПЕТЯ ВАСЯ.^"},
       {"controls at the end", "петя\x1b[0m\x01\x7f", "Петя [0m.", "ПЕТЯ [0M.^"},
   };
@@ -490,9 +442,14 @@ TEST_F(ReplyTest, PhraseIsTakenWithoutOuterSpacesOrControlCharacters) {
     expectReplyTakenAs(c.typed, c.phrase, c.keyLine);
   }
 
-  // Spaces alone are nothing to answer, as an empty line is.
+  startAndSettle();
+  sayWith("Ты дура;", {.length = kNoLengthDraw});
+  EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), Lines{">>> Ты дура."});
+
+  // Nothing but reserved characters or spaces: nothing to answer, as an
+  // empty line is, and the line keeps what was typed.
   const auto shown = display().size();
-  for (const char* blank : {"   ", "\t\r\n"}) {
+  for (const char* blank : {";_;", "   ", "\t\r\n"}) {
     say(blank);
     EXPECT_EQ(display().size(), shown);
     EXPECT_EQ(form().Input.text(), blank);
@@ -503,9 +460,9 @@ TEST_F(ReplyTest, KnowledgeBaseAnswersNeverTriggerLearning) {
   knowledge({"СПРОСИ^Как тебя зовут?;", "ПЕТЯ^Привет, Петя!;"});
   const std::string words = bytes("Base\\Words.Dat");
   startAndSettle();
-  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
-  sayWith("Петя", {kLengthLooked, kFirst, kNoRemark});
-  sayWith("Ты дура", {kFirst, kNoRemark});
+  sayWith("Спроси");
+  sayWith("Петя");
+  sayWith("Ты дура", {.length = kNoLengthDraw});
   EXPECT_EQ(utf(form().dialogue.PreviousReply), kInsult);
   EXPECT_EQ(bytes("Base\\Words.Dat"), words);
   EXPECT_EQ(platform.readLines("Base\\W1.Dat"), (Lines{kQuestionAnswer}));
@@ -561,7 +518,7 @@ TEST_F(ReplyTest, MissingFileEndsTheAnswerAndKeepsWhatWasSaved) {
 TEST_F(ReplyTest, KeyLineStaysSavedWhenTheNewAnswerCannotBe) {
   knowledge({"СПРОСИ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;", "ДРУГОЕ^Другое.;"});
   startAndSettle();
-  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Спроси");
   const Lines keyLineOnly{"заголовок", "СПРОСИ^Как тебя зовут?;", "КАК ТЕБЯ ЗОВУТ?^Меня зовут Лормика.;",
                           "ДРУГОЕ^Другое.;", "ПЕТЯ.^"};
   std::vector<std::string> keyLineOnly1251;
@@ -600,9 +557,9 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   knowledge({"СПРОСИ^Как тебя зовут?;", "ПРИВЕТ^Привет!;"});
   startAndSettle();
   form().T2.setEnabled(false);
-  sayWith("Спроси", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Спроси");
   std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
-  sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
+  sayWith("Петя.", {.remark = kRemark});
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0].message, "Не удаётся открыть файл Base/AI.dat: нет такого файла или папки.");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat").back(), "ПЕТЯ.^");
@@ -610,7 +567,7 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   EXPECT_EQ(form().Input.text(), "");
   EXPECT_FALSE(form().T9.enabled());
 
-  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {.remark = kRemark});
   platform.advance(5000);
   EXPECT_EQ(display(),
             (Lines{"Спроси.", "Как тебя зовут?", "Петя.", kStatementAnswer, "Привет.", "Привет!"}));
@@ -619,12 +576,12 @@ TEST_F(ReplyTest, MissingRemarkFileIsReportedOnceAndTheAnswerIsDelivered) {
   // Once the file can be read, remarks come again, and a later failure is
   // reported afresh.
   platform.writeLines("Base\\AI.dat", {"заголовок", "Кстати, как погода?"});
-  sayWith("Петя.", {kLengthLooked, kFirst, kRemark});
+  sayWith("Петя.", {.remark = kRemark});
   platform.scripted().script({0});
   platform.advance(2000);
   EXPECT_EQ(lastLine(), "Кстати, как погода?");
   std::filesystem::remove(platform.workingFolder().resolve("Base\\AI.dat"));
-  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {.remark = kRemark});
   EXPECT_EQ(platform.errors.size(), 2u);
 }
 
@@ -656,7 +613,7 @@ TEST_F(ReplyTest, RemarkIsALineOfTheRemarksFileWhateverWasLoadedSince) {
     SCOPED_TRACE(c.name);
     form().Log.clear();
     dialogueUnderWay();
-    sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+    sayWith("Привет", {.remark = kRemark});
     c.between();
     platform.scripted().script({0});
     platform.advance(2000);
@@ -672,15 +629,15 @@ TEST_F(ReplyTest, RepetitionIsOfTheUsersOwnPreviousPhrase) {
   dialogueUnderWay();
   static const struct Step {
     const char* phrase;
-    std::initializer_list<int> draws;
+    AnswerDraws draws;
     const char* answer;
   } steps[] = {
-      {"Как дела?", {kLengthLooked, kFirst, kRemark}, "Хорошо."},
+      {"Как дела?", {.remark = kRemark}, "Хорошо."},
       // A remark stands between the two.
-      {"Как дела?", {kFirst, kRemark}, kRepetition},
+      {"Как дела?", {.length = kNoLengthDraw, .remark = kRemark}, kRepetition},
       // The program said it; the user did not.
-      {"Хорошо.", {kLengthLooked, kFirst, kNoRemark}, kStatementAnswer},
-      {"хорошо", {kFirst, kNoRemark}, kRepetition},
+      {"Хорошо.", {}, kStatementAnswer},
+      {"хорошо", {.length = kNoLengthDraw}, kRepetition},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.phrase);
@@ -696,7 +653,7 @@ TEST_F(ReplyTest, RepetitionIsOfTheUsersOwnPreviousPhrase) {
 TEST_F(ReplyTest, MissingCollectionIsStartedByTheFirstInsult) {
   std::filesystem::remove(platform.workingFolder().resolve("Base\\Collection.Dat"));
   startAndSettle();
-  sayWith("Ты дура", {kFirst, kNoRemark});
+  sayWith("Ты дура", {.length = kNoLengthDraw});
   EXPECT_EQ(lastLine(), kInsult);
   EXPECT_EQ(platform.readLines("Base\\Collection.Dat"), (Lines{">>> Ты дура."}));
   EXPECT_TRUE(platform.errors.empty());
@@ -715,7 +672,7 @@ TEST_F(ReplyTest, NoRemarkFollowsAQuestionOrTheFirstAnswerOfADialogue) {
   } steps[] = {{"Привет", false}, {"Пока", true}, {"Спроси", false}, {"Привет", true}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.phrase);
-    sayWith(step.phrase, {kLengthLooked, kFirst, kRemark});
+    sayWith(step.phrase, {.remark = kRemark});
     EXPECT_EQ(form().T9.enabled(), step.remark);
   }
   form().T9.setEnabled(false);
@@ -731,7 +688,7 @@ TEST_F(ReplyTest, RemarkComesOnTheSecondTickOfT9) {
   // The idle phrases draw on every tick of their own; here only T9 draws.
   form().T2.setEnabled(false);
   dialogueUnderWay();
-  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {.remark = kRemark});
   EXPECT_TRUE(form().T9.enabled());
   EXPECT_EQ(utf(form().remarks.line(2)), "Мне нравится болтать.");
   platform.sounds.clear();
@@ -760,22 +717,22 @@ TEST_F(ReplyTest, NextAnswerKeepsOrCancelsAPendingRemark) {
   startAndSettle();
   form().T2.setEnabled(false);
   dialogueUnderWay();
-  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {.remark = kRemark});
   platform.advance(1000);
-  sayWith("Пока", {kLengthLooked, kFirst, kRemark});
+  sayWith("Пока", {.remark = kRemark});
   // Kept: the timer runs on, so its second tick comes a second later.
   platform.scripted().script({0});
   platform.advance(1000);
   EXPECT_EQ(display(), (Lines{"Привет.", "Привет!", "Пока.", "Пока!", ""}));  // AI.dat has no remark
 
-  sayWith("Привет", {kLengthLooked, kFirst, kRemark});
+  sayWith("Привет", {.remark = kRemark});
   platform.advance(1000);
-  sayWith("Да", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Да");
   platform.advance(5000);
   EXPECT_EQ(lastLine(), "Да.");
   EXPECT_EQ(form().RemarkDelay, 500);
   // The half-counted delay makes the next remark come on the first tick.
-  sayWith("Пока", {kLengthLooked, kFirst, kRemark});
+  sayWith("Пока", {.remark = kRemark});
   platform.scripted().script({0});
   platform.advance(1000);
   EXPECT_EQ(lastLine(), "");
@@ -800,7 +757,7 @@ TEST_F(ReplyTest, CpuCpuModeAnswersTheExternalPhraseAndWritesTheAnswerBack) {
   EXPECT_EQ(platform.readLines("Ext\\Txt.Dat"), (Lines{"старое"}));
 
   form().LoadtxtCpuCpu.assign({cp("привет"), cp("вторая строка")});
-  platform.scripted().script({kLengthLooked, kFirst, kNoRemark});
+  scriptAnswer();
   click(form().Speak);
   EXPECT_TRUE(platform.scripted().scriptUsedUp());
   EXPECT_EQ(display(), (Lines{"Привет.", "Привет!"}));
@@ -836,22 +793,22 @@ TEST_F(ReplyTest, KnowledgeBaseChangedInPlaceByAnotherProgramIsSeenAtTheNextAnsw
   // Old enough for its lines to be kept from the start-up load on.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   startAndSettle();
-  sayWith("Привет", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Привет");
   EXPECT_EQ(lastLine(), "Здравствуй!");
 
   const std::filesystem::path words = platform.workingFolder().resolve("Base\\Words.Dat");
   rewriteInAnotherProcess(words, cp("заголовок\r\nПРИВЕТ^Доброе утро;\r\n"));
-  sayWith("Ну привет", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Ну привет");
   EXPECT_EQ(lastLine(), "Доброе утро");
 
   // Learning saves the file as RTF and keeps what it wrote; a change made
   // right after is seen all the same.
-  sayWith("Сегодня тепло", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Сегодня тепло");
   EXPECT_EQ(platform.readLines("Base\\Words.Dat"),
             (Lines{"заголовок", "ПРИВЕТ^Доброе утро;", "СЕГОДНЯ ТЕПЛО.^"}));
   rewriteInAnotherProcess(words,
                           writeRtf({cp("заголовок"), cp("ПРИВЕТ^Здравствуй!;"), cp("СЕГОДНЯ ТЕПЛО.^")}));
-  sayWith("Привет же", {kLengthLooked, kFirst, kNoRemark});
+  sayWith("Привет же");
   EXPECT_EQ(lastLine(), "Здравствуй!");
   EXPECT_TRUE(platform.errors.empty());
 }

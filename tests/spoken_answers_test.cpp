@@ -13,13 +13,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The answer's draws: the length look (r = 2: matched whatever the length),
-// the answer of the matched line, the remark draw.
-constexpr int kLength = 1;
-constexpr int kFirst = 0;
-constexpr int kRemark = 0;
-constexpr int kNoRemark = 1;
-
 class SpokenAnswersTest : public ChatFixture {
  protected:
   SpokenAnswersTest() {
@@ -33,11 +26,6 @@ class SpokenAnswersTest : public ChatFixture {
   void startQuiet() {
     startAndSettle();
     form().T2.setEnabled(false);
-  }
-
-  void sayWith(std::string_view phrase, std::initializer_list<int> draws) {
-    platform.scripted().script(draws);
-    say(phrase);
   }
 
   void turnSpeechOn() {
@@ -69,7 +57,7 @@ TEST_F(SpokenAnswersTest, EveryLineTheProgramSaysIsSpokenAndNoOther) {
   // Inside a dialogue, where a remark may follow an answer.
   form().Log.append(cp("USER:     Начнём."));
 
-  sayWith("привет", {kLength, kFirst, kRemark});
+  sayWith("привет", {.remark = kRemark});
   EXPECT_EQ(spokenSoFar(), (Lines{"Привет!"}));
   platform.scripted().script({0});
   platform.advance(2000);
@@ -91,7 +79,7 @@ TEST_F(SpokenAnswersTest, EveryLineTheProgramSaysIsSpokenAndNoOther) {
   click(editor().Button1);
   choose(form().Cpu31);
   platform.advance(15);
-  platform.scripted().script({kLength, kFirst, kNoRemark});
+  scriptAnswer();
   click(form().Talk);
   choose(form().CpuUser1);
   EXPECT_EQ(spokenSoFar(), (Lines{"Привет!", "Кстати.", "Здравствуй.", "Ау!", "Хорошо."}));
@@ -101,22 +89,22 @@ TEST_F(SpokenAnswersTest, EveryLineTheProgramSaysIsSpokenAndNoOther) {
 TEST_F(SpokenAnswersTest, SpeaksOnlyWhileCheckedAndTurningItOffStopsTheVoice) {
   startQuiet();
   EXPECT_FALSE(form().SpeakAloud.checked());
-  sayWith("привет", {kLength, kFirst, kNoRemark});
+  sayWith("привет");
   // Speech never wanted: the voice is never even asked for.
   EXPECT_EQ(platform.voiceRequests, 0);
 
   turnSpeechOn();
   EXPECT_TRUE(form().SpeakAloud.checked());
-  sayWith("как дела", {kLength, kFirst, kNoRemark});
+  sayWith("как дела");
   chimeEnds();
   // The new answer stops the line being said as its chime starts.
-  sayWith("привет", {kLength, kFirst, kNoRemark});
+  sayWith("привет");
   EXPECT_EQ(platform.speechStops, 1);
   chimeEnds();
   choose(form().SpeakAloud);
   EXPECT_FALSE(form().SpeakAloud.checked());
   EXPECT_EQ(platform.speechStops, 2);
-  sayWith("как дела", {kLength, kFirst, kNoRemark});
+  sayWith("как дела");
   chimeEnds();
   EXPECT_EQ(platform.spoken, (Lines{"Хорошо.", "Привет!"}));
 }
@@ -128,7 +116,7 @@ TEST_F(SpokenAnswersTest, TheVoiceStartsWhenTheChimeHasEnded) {
   turnSpeechOn();
   platform.sounds.clear();
 
-  sayWith("привет", {kLength, kFirst, kNoRemark});
+  sayWith("привет");
   EXPECT_NE(std::find(platform.sounds.begin(), platform.sounds.end(), "MP5"), platform.sounds.end());
   platform.advance(499);
   EXPECT_TRUE(platform.spoken.empty());
@@ -138,9 +126,9 @@ TEST_F(SpokenAnswersTest, TheVoiceStartsWhenTheChimeHasEnded) {
   // A line said during the chime of the next waits for it as well, and the
   // answer it replaces is never said.
   platform.reportLinesEnded();
-  sayWith("как дела", {kLength, kFirst, kNoRemark});
+  sayWith("как дела");
   platform.advance(200);
-  sayWith("привет", {kLength, kFirst, kNoRemark});
+  sayWith("привет");
   platform.advance(499);
   EXPECT_EQ(platform.spoken, (Lines{"Привет!"}));
   platform.advance(1);
@@ -213,7 +201,7 @@ TEST_F(SpokenAnswersTest, AVoiceMissingOrNeverHeardDisablesTheItemWithAHint) {
     if (c.voice == Voice::ReportedMissing) platform.reportVoiceMissing();
     if (c.voice == Voice::NeverEndsALine) {
       platform.reportVoiceReady();
-      sayWith("привет", {kLength, kFirst, kNoRemark});
+      sayWith("привет");
       chimeEnds();
       platform.advance(ui::SpeechOutput::lineAllowance(cp("Привет!")));
     }

@@ -13,9 +13,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kLengthLooked = 0;
-constexpr int kFirst = 0;
-constexpr int kNoRemark = 1;
 constexpr const char* kStatementAnswer = "Понятно.";
 
 class UserReplyTest : public ChatFixture {
@@ -35,17 +32,16 @@ class UserReplyTest : public ChatFixture {
     platform.writeLines("Base\\Words.Dat", lines);
   }
 
-  // The program's answer to the phrase, with its draws scripted.
-  std::string answer(std::string_view phrase, std::initializer_list<int> draws) {
-    platform.scripted().script(draws);
+  // An answer of the memory draws only whether a remark follows.
+  std::string memoryAnswer(std::string_view phrase) {
+    platform.scripted().script({kNoRemark});
     say(phrase);
     EXPECT_TRUE(platform.scripted().scriptUsedUp()) << "draws left after " << phrase;
     return display().back();
   }
-  // An answer of the memory draws only whether a remark follows.
-  std::string memoryAnswer(std::string_view phrase) { return answer(phrase, {kNoRemark}); }
   std::string keyAnswer(std::string_view phrase) {
-    return answer(phrase, {kLengthLooked, kFirst, kNoRemark});
+    sayWith(phrase);
+    return display().back();
   }
 };
 
@@ -84,7 +80,7 @@ TEST_F(UserReplyTest, ThePhraseFileOfTheOtherProgramChangesNothingKept) {
   platform.writeLines("Ext\\Txt.Dat", {""});
   editor().Edit1.setText("Ext\\Txt.Dat");
   form().LoadtxtCpuCpu.assign({cp("Меня зовут Лена")});
-  platform.scripted().script({kLengthLooked, kFirst, kNoRemark});
+  scriptAnswer();
   click(form().Speak);
   EXPECT_EQ(display().back(), kStatementAnswer);
   EXPECT_FALSE(platform.exists("User.ini"));

@@ -32,11 +32,7 @@ start_and_say() {
   folder="$(fresh_folder "$data")"
   # The shipped log's blocks are not this run's.
   rm -f "$folder/Base/Log.Tarvel"
-  start_in "$folder" "$lormika"
-  chat=$started
-  window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-  wait_for_focus "$window"
-  wait_until "the display to be still" display_still "$window"
+  start_chat "$folder" "$lormika"
   say_in_window "$chat" "$window" "$1"
 }
 

@@ -18,12 +18,7 @@ printf '%s\n' "Заголовок" "МУЖ^Мужчина.;" "КАК ДЕЛА^Х
   "$lormika_kb" put "$folder/Base/Words.Dat"
 # A delayed remark may follow any answer; it is told apart by its text.
 printf '%s\n' "Заголовок" "Кстати." | "$lormika_kb" put "$folder/Base/AI.dat"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-# The shipped Config.ini has the intro on: it shakes the window first.
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 read -r _ _ _ height < <(window_geometry "$window")
 menu_height=$((height - 361))
 

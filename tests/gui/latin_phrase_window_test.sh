@@ -14,11 +14,7 @@ unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
 sed -i 's/^Visual effect=.*/Visual effect=No\r/' "$folder/Config.ini"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 wait_until "the program to be idle" is_idle "$chat"
 
 setxkbmap -layout us || fail "setxkbmap cannot set the Latin keyboard map"

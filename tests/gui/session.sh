@@ -295,6 +295,18 @@ is_idle() {
   [ $((after - before)) -le 1 ]
 }
 
+# Starts the chat program, the executable given, in a folder and waits until
+# its main window has the keyboard and a display that stands still (an
+# intro, when Config.ini has one, shakes the window first). Sets `chat` to
+# its process id and `window` to its main window. REQUIRES: start_display.
+start_chat() {
+  start_in "$1" "$2"
+  chat=$started
+  window="$(wait_for_window 'ЛОРМИКА' "$chat")"
+  wait_for_focus "$window"
+  wait_until "the display to be still" display_still "$window"
+}
+
 # Says a phrase in the chat window once the program is idle, and waits until
 # the display shows more: then the answer has been handled. Keys that reach
 # a busy program queue up and are handled in one go, Enter among them before

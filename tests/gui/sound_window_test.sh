@@ -25,11 +25,7 @@ played="$(energy "$answer_sound")"
 # From before the start: the greeting may come right after the intro.
 recording="$scratch/recording.wav"
 start_recording "$recording"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 grep -q 'No sound output' "$folder.out" && fail "the program found no sound output"
 
 # Sounds that overlap would not add up: each phrase comes after the sound

@@ -27,11 +27,7 @@ daemon_running && fail "a speech daemon runs before the program starts"
 folder="$(fresh_folder "$data")"
 printf 'Speak answers=Yes\r\n' >"$folder/Service.ini"
 sed -i 's/^Visual effect=.*/Visual effect=No\r/' "$folder/Config.ini"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 say_in_window "$chat" "$window" "привет"
 wait_until "the speech daemon to start" daemon_running
 daemon="$(cat "$pid_file")"

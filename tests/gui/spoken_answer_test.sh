@@ -44,11 +44,7 @@ printf 'Speak answers=Yes\r\n' >"$folder/Service.ini"
 sed -i 's/^Visual effect=.*/Visual effect=No\r/' "$folder/Config.ini"
 for sound in "$folder"/Sound/*.wav; do sox -n -r 22050 -c 1 -b 16 "$sound" trim 0 0.3; done
 
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 voiced && fail "the recording holds sound before any answer (RMS $(rms))"
 silent_rms="$(rms)"
 

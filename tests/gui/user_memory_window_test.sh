@@ -17,11 +17,7 @@ sed -i 's/^Visual effect=.*/Visual effect=No\r/' "$folder/Config.ini"
 run_saying() {
   local shot="$1" phrase
   shift
-  start_in "$folder" "$lormika"
-  chat=$started
-  window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-  wait_for_focus "$window"
-  wait_until "the display to be still" display_still "$window"
+  start_chat "$folder" "$lormika"
   for phrase in "$@"; do say_in_window "$chat" "$window" "$phrase"; done
   wait_until "the display to be still" display_still "$window"
   screenshot "$artifacts/$shot"

@@ -62,6 +62,17 @@ void ChatFixture::say(std::string_view utf8Phrase) {
   pressKey(form(), {ui::kVkReturn});
 }
 
+void ChatFixture::scriptAnswer(const AnswerDraws& draws) {
+  if (draws.length) platform.scripted().script({*draws.length});
+  platform.scripted().script({draws.answer, draws.remark});
+}
+
+void ChatFixture::sayWith(std::string_view utf8Phrase, const AnswerDraws& draws) {
+  scriptAnswer(draws);
+  say(utf8Phrase);
+  EXPECT_TRUE(platform.scripted().scriptUsedUp()) << "draws left after " << utf8Phrase;
+}
+
 std::vector<std::string> ChatFixture::display() const {
   std::vector<std::string> lines;
   for (const auto& line : program_->Form1.RE1.lines()) lines.push_back(utf(line.text));

@@ -24,6 +24,31 @@
 
 namespace lormika::test {
 
+// The random draws of one answer, in order: the line of a repetition or
+// insult file; otherwise the length draw (below 6), then the line of the
+// long-phrase file, the answer of the matched line or the line of the
+// fall-back file; last the remark draw (below 3), made even where no remark
+// may follow: after an answer that asks something, or after the first
+// answer of a dialogue. A test names only the draws it is about.
+//
+// An answer is drawn among those not said lately: a line's answers without
+// the one its key gave last, a fall-back file's lines without its last ten
+// answers, the remarks without those said in this run. Draw k is the k-th
+// of those left.
+inline constexpr int kLengthLooked = 0;   // r = 1: a long phrase gets a length answer
+inline constexpr int kLengthIgnored = 1;  // r = 2: even a long phrase is matched
+inline constexpr int kFirst = 0;
+inline constexpr int kRemark = 0;    // r = 1
+inline constexpr int kNoRemark = 1;  // r = 2
+// A repetition or an insult is answered before the length draw.
+inline constexpr std::nullopt_t kNoLengthDraw = std::nullopt;
+
+struct AnswerDraws {
+  std::optional<int> length = kLengthLooked;
+  int answer = kFirst;
+  int remark = kNoRemark;
+};
+
 // The lines of a Config.ini in its full layout with the built-in look;
 // `visualEffect` is the value of row 2.
 std::vector<std::string> configLines(const std::string& visualEffect = "No");
@@ -44,6 +69,11 @@ class ChatFixture : public ::testing::Test {
   // user presses: it enables the default button for a line that holds
   // text. The clock stands still, so the other timers see no time pass.
   void say(std::string_view utf8Phrase);
+  // Scripts the draws of the next answer.
+  void scriptAnswer(const AnswerDraws& draws = {});
+  // Says the phrase with the draws of its answer scripted, and checks that
+  // the answer made them all.
+  void sayWith(std::string_view utf8Phrase, const AnswerDraws& draws = {});
   // The display's lines and the dialogue log, as UTF-8.
   std::vector<std::string> display() const;
   std::vector<std::string> log() const;

@@ -6,7 +6,15 @@ namespace lormika::ui::qt {
 
 namespace {
 
-// The character on the same key of a US keyboard, for А..Я (U+0410..U+042F);
+// Qt's keys of Russian letters are their Unicode code points.
+constexpr int kKeyCapitalA = 0x0410;   // А
+constexpr int kKeyCapitalYa = 0x042F;  // Я
+constexpr int kKeyCapitalYo = 0x0401;  // Ё
+constexpr int kKeySmallA = 0x0430;     // а
+constexpr int kKeySmallYa = 0x044F;    // я
+constexpr int kKeySmallYo = 0x0451;    // ё
+
+// The character on the same key of a US keyboard, for А..Я;
 // some Russian letters sit on punctuation keys.
 constexpr char kRussianKeys[32] = {'F', ',', 'D', 'U', 'L', 'T', ';', 'P',  'B', 'Q', 'R',
                                    'K', 'V', 'Y', 'J', 'G', 'H', 'C', 'N',  'E', 'A', '[',
@@ -16,17 +24,17 @@ constexpr char kRussianKeys[32] = {'F', ',', 'D', 'U', 'L', 'T', ';', 'P',  'B',
 int punctuationKey(char c) {
   switch (c) {
     case ';':
-      return 186;
+      return kVkSemicolon;
     case ',':
-      return 188;
+      return kVkComma;
     case '.':
-      return 190;
+      return kVkPeriod;
     case '[':
-      return 219;
+      return kVkBracketLeft;
     case ']':
-      return 221;
+      return kVkBracketRight;
     case '\'':
-      return 222;
+      return kVkApostrophe;
     default:
       return c;
   }
@@ -37,74 +45,75 @@ int punctuationKey(char c) {
 int virtualKeyOf(int qtKey) {
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-  if (qtKey >= 0x0410 && qtKey <= 0x042F) return punctuationKey(kRussianKeys[qtKey - 0x0410]);
-  if (qtKey == 0x0401) return 192;  // Ё, on the key left of 1
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kVkF1 + (qtKey - Qt::Key_F1);
+  if (qtKey >= kKeyCapitalA && qtKey <= kKeyCapitalYa)
+    return punctuationKey(kRussianKeys[qtKey - kKeyCapitalA]);
+  if (qtKey == kKeyCapitalYo) return kVkBackquote;  // on the key left of 1
   switch (qtKey) {
     case Qt::Key_Backspace:
-      return 8;
+      return kVkBackspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      return 9;
+      return kVkTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kVkReturn;
     case Qt::Key_Shift:
-      return 16;
+      return kVkShift;
     case Qt::Key_Control:
-      return 17;
+      return kVkControl;
     case Qt::Key_Alt:
-      return 18;
+      return kVkAlt;
     case Qt::Key_Pause:
-      return 19;
+      return kVkPause;
     case Qt::Key_CapsLock:
-      return 20;
+      return kVkCapsLock;
     case Qt::Key_Escape:
-      return 27;
+      return kVkEscape;
     case Qt::Key_Space:
-      return 32;
+      return kVkSpace;
     case Qt::Key_PageUp:
-      return 33;
+      return kVkPageUp;
     case Qt::Key_PageDown:
-      return 34;
+      return kVkPageDown;
     case Qt::Key_End:
-      return 35;
+      return kVkEnd;
     case Qt::Key_Home:
-      return 36;
+      return kVkHome;
     case Qt::Key_Left:
-      return 37;
+      return kVkLeft;
     case Qt::Key_Up:
-      return 38;
+      return kVkUp;
     case Qt::Key_Right:
-      return 39;
+      return kVkRight;
     case Qt::Key_Down:
-      return 40;
+      return kVkDown;
     case Qt::Key_Insert:
-      return 45;
+      return kVkInsert;
     case Qt::Key_Delete:
-      return 46;
+      return kVkDelete;
     case Qt::Key_Semicolon:
-      return 186;
+      return kVkSemicolon;
     case Qt::Key_Equal:
-      return 187;
+      return kVkEqual;
     case Qt::Key_Comma:
-      return 188;
+      return kVkComma;
     case Qt::Key_Minus:
-      return 189;
+      return kVkMinus;
     case Qt::Key_Period:
-      return 190;
+      return kVkPeriod;
     case Qt::Key_Slash:
-      return 191;
+      return kVkSlash;
     case Qt::Key_QuoteLeft:
-      return 192;
+      return kVkBackquote;
     case Qt::Key_BracketLeft:
-      return 219;
+      return kVkBracketLeft;
     case Qt::Key_Backslash:
-      return 220;
+      return kVkBackslash;
     case Qt::Key_BracketRight:
-      return 221;
+      return kVkBracketRight;
     case Qt::Key_Apostrophe:
-      return 222;
+      return kVkApostrophe;
     default:
       return 0;
   }
@@ -113,8 +122,8 @@ int virtualKeyOf(int qtKey) {
 int virtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   // A letter typed with Shift comes as its capital; the key is the same.
-  if (key >= 0x0430 && key <= 0x044F) return virtualKeyOf(key - 0x20);
-  if (key == 0x0451) return virtualKeyOf(0x0401);
+  if (key >= kKeySmallA && key <= kKeySmallYa) return virtualKeyOf(key - kKeySmallA + kKeyCapitalA);
+  if (key == kKeySmallYo) return virtualKeyOf(kKeyCapitalYo);
   return virtualKeyOf(key);
 }
 
