@@ -341,8 +341,8 @@ TEST_F(ShippedDataTest, KeysInsideLongerWordsNoLongerTakeThePhrase) {
     const char* formerKey;  // of the line that answered it when keys were found inside words
     const char* key;        // of the line expected to answer; empty: an answer file
   } cases[] = {
-      {"ты танцуешь?", "ТЫ ЕШЬ", ""},
-      {"мне нечем заняться", "ЧЕМ ЗАНЯТ", ""},
+      {"ты танцуешь?", "ТЫ ЕШЬ", "ТЫ ТАНЦУЕШЬ"},
+      {"мне нечем заняться", "ЧЕМ ЗАНЯТ", "НЕЧЕМ ЗАНЯТЬСЯ"},
       {"у нас лохматый кот", "", "КОТ."},
       {"люблю мандарины", "", "ЛЮБЛЮ"},
   };
@@ -517,6 +517,12 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "нехочу", "НЕХОЧУ"},
       {"", "нехочу жить", "НЕХОЧУ ЖИТЬ."},
       {"", "я нехочу больше жить", "НЕХОЧУ БОЛЬШЕ ЖИТЬ"},
+      // everyday phrases that fell through to a fall-back answer
+      {"ты врёшь", "докажи", "ДОКАЖИ"},
+      {"", "какая группа тебе нравится", "КАКАЯ ГРУППА ТЕБЕ"},
+      {"", "купил айфон", "АЙФОН"},
+      {"", "это дорого", "ДОРОГО."},
+      {"", "слишком дорого", "ДОРОГО."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
