@@ -223,6 +223,8 @@ TEST_F(ShippedDataTest, GoodbyesInsideEveryThreadReachTheFarewells) {
       {"Покеда!", "ПОКЕДА"},
       {"мне надо идти", "МНЕ НАДО ИДТИ"},
       {"мне нужно идти", "МНЕ НУЖНО ИДТИ"},
+      {"бб"},
+      {"бай!"},
   };
   std::vector<std::string> lines;
   for (const auto& line : words()) lines.push_back(cp(line));
@@ -529,6 +531,12 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"сериал", "игра престолов", "_ПРЕСТОЛ"},
       {"чем занимаешься", "я устала на работе", "_УСТАЛ"},
       {"что делаешь", "устал на работе", "_УСТАЛ"},
+      // the shortest slang and questions about the program
+      {"", "ку", "КУ."},
+      {"", "йо!", "ЙО!"},
+      {"", "что ела сегодня", "ЧТО ЕЛА"},
+      {"", "а ты что любишь есть", "ЛЮБИШЬ ЕСТЬ"},
+      {"а ты работаешь", "кем", "_КЕМ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
