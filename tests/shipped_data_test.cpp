@@ -556,6 +556,8 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "каг дила", "КАГ ДИЛА"},
       {"", "чо делаеш", "ЧО ДЕЛАЕШ"},
       {"", "лан", "ЛАН."},
+      // no question back about what the user has just said
+      {"мне 40 лет", "работаю бухгалтером", "_РАБОТАЮ "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
