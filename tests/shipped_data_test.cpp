@@ -558,6 +558,16 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "лан", "ЛАН."},
       // no question back about what the user has just said
       {"мне 40 лет", "работаю бухгалтером", "_РАБОТАЮ "},
+      // questions about the program's life, and news a topic word misread
+      {"", "а ты болеешь", "ТЫ БОЛЕЕШЬ."},
+      {"", "ты болеешь за спартак", "СПАРТАК"},
+      {"", "ты замужем", "ТЫ ЗАМУЖЕМ"},
+      {"", "а тебе что подарить", "ТЕБЕ ЧТО ПОДАРИТЬ"},
+      {"", "у меня тоже", "У МЕНЯ ТОЖЕ."},
+      {"", "препод ругался", "ПРЕПОД РУГА"},
+      {"", "учительница наругала", "НАРУГАЛ"},
+      {"", "он не моет посуду", "НЕ МОЕТ ПОСУДУ"},
+      {"", "температура", "ТЕМПЕРАТУРА."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
