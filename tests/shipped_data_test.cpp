@@ -611,10 +611,12 @@ TEST_F(ShippedDataTest, NamesTheListHoldsAreAnsweredFromTheMemory) {
 }
 
 // An unmatched phrase may be anything («а 3+5», «ну да», «шучу»): the
-// fall-back answers assume no story, no news and no reasoning in it.
+// fall-back answers assume no story, no news, good or bad, and no
+// reasoning in it.
 TEST_F(ShippedDataTest, FallBackAnswersFitAnyPhrase) {
   static const char* const kAssumptions[] = {"дальше",       "закончил",    "за рассказ",   "новое слово",
-                                             "много знаешь", "рассуждаешь", "так считаешь", "удивительно"};
+                                             "много знаешь", "рассуждаешь", "так считаешь", "удивительно",
+                                             "Здорово",      "здорово",     "приятно",      "Забавно"};
   for (const char* file : {"Base\\W1.Dat", "Base\\W2.Dat"}) {
     const auto answers = platform.readLines(file);
     EXPECT_FALSE(answers.empty()) << file;
