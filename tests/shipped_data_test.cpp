@@ -377,7 +377,7 @@ TEST_F(ShippedDataTest, ShortKeysLeaveTheWordsThatHoldThemToTheirOwnLines) {
     const char* key;  // of the line expected to answer
   } cases[] = {
       {"Курить запрещено.", "ЗАПРЕЩЕН"},
-      {"Ещё!", "ЕЩЕ"},
+      {"Ещё!", "ЕЩЁ!"},
       {"Пойду обедать.", "ОБЕДА"},
       {"У меня беда.", "БЕДА"},
       {"Ура, победа!", "ПОБЕД"},
@@ -578,6 +578,15 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "а тебе кто нравится", "ТЕБЕ КТО НРАВИТСЯ"},
       {"", "его зовут кеша", "ЕГО ЗОВУТ"},
       {"как тебя зовут", "красивое имя", "_КРАСИВОЕ ИМЯ"},
+      // a bare «ещё» outside a thread offers what can go on
+      {"", "еще", "ЕЩЕ."},
+      // news of a family, a pet, a book, and a child who is bullied
+      {"", "смеются надо мной", "СМЕЮТСЯ НАДО МНОЙ"},
+      {"", "у меня кошка родила котят", "РОДИЛА КОТЯТ"},
+      {"", "я бабушка теперь", "Я БАБУШКА ТЕПЕРЬ"},
+      {"", "а я читаю мастера и маргариту", "МАСТЕРА И МАРГАРИТ"},
+      {"", "а что ты читала", "ТЫ ЧИТАЛА"},
+      {"", "а у тебя как день", "У ТЕБЯ КАК ДЕНЬ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
