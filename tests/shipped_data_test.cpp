@@ -587,6 +587,13 @@ TEST_F(ShippedDataTest, EachPhraseIsAnsweredByTheLineMeantForIt) {
       {"", "а я читаю мастера и маргариту", "МАСТЕРА И МАРГАРИТ"},
       {"", "а что ты читала", "ТЫ ЧИТАЛА"},
       {"", "а у тебя как день", "У ТЕБЯ КАК ДЕНЬ"},
+      // troubles and plans that a stem about work, cars, doctors or the program took
+      {"", "работу ищу", "РАБОТУ ИЩУ"},
+      {"", "у меня машина сломалась", "МАШИНА СЛОМАЛАСЬ"},
+      {"", "к врачу не хочу", "К ВРАЧУ НЕ ХОЧУ"},
+      {"", "чем заняться", "ЧЕМ ЗАНЯТЬСЯ"},
+      {"", "скукота", "СКУКОТА"},
+      {"", "я никого не знаю в городе", "НИКОГО НЕ ЗНАЮ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
@@ -633,9 +640,9 @@ TEST_F(ShippedDataTest, NamesTheListHoldsAreAnsweredFromTheMemory) {
 // fall-back answers assume no story, no news, good or bad, and no
 // reasoning in it.
 TEST_F(ShippedDataTest, FallBackAnswersFitAnyPhrase) {
-  static const char* const kAssumptions[] = {"дальше",       "закончил",    "за рассказ",   "новое слово",
-                                             "много знаешь", "рассуждаешь", "так считаешь", "удивительно",
-                                             "Здорово",      "здорово",     "приятно",      "Забавно"};
+  static const char* const kAssumptions[] = {
+      "дальше",      "закончил", "за рассказ", "новое слово", "много знаешь", "рассуждаешь", "так считаешь",
+      "удивительно", "Здорово",  "здорово",    "приятно",     "Забавно",      "Вот это да"};
   for (const char* file : {"Base\\W1.Dat", "Base\\W2.Dat"}) {
     const auto answers = platform.readLines(file);
     EXPECT_FALSE(answers.empty()) << file;
