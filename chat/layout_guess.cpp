@@ -1,6 +1,9 @@
 #include "chat/layout_guess.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +15,18 @@ namespace lormika::chat {
 
 namespace {
 
-bool isRussianLetter(char c) { return isLowerRussian(lower1251(c)); }
+// isLowerRussian(lower1251(c)) for every byte, written out so that the
+// scans of every key of the knowledge base test each byte without a call.
+bool isRussianLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
+
+// Words looked up by view, without a string made for each.
+struct WordHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
 
 bool isPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
@@ -139,7 +153,7 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
   std::vector<LatinPiece> latin;
   // Each counted word, and each part of one that hyphens join, is looked
   // up among the words the program knows.
-  std::unordered_map<std::string, bool> known;
+  std::unordered_map<std::string, bool, WordHash, std::equal_to<>> known;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (!isLatinPiece(pieces[i])) continue;
     LatinPiece& judged =
@@ -159,7 +173,7 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
   const bool asciiOnly = std::all_of(typed.begin(), typed.end(), isPrintableAscii);
 
   const auto markKnown = [&](std::string_view upperWord) {
-    const auto found = known.find(std::string(upperWord));
+    const auto found = known.find(upperWord);
     if (found != known.end()) found->second = true;
   };
   const std::string upperTyped = upper1251(typed);
