@@ -172,7 +172,15 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
   if (latin.empty()) return std::nullopt;
   const bool asciiOnly = std::all_of(typed.begin(), typed.end(), isPrintableAscii);
 
+  // Most words of the knowledge base differ in length from every word
+  // sought, and need no lookup.
+  std::vector<bool> soughtLength;
+  for (const auto& [word, found] : known) {
+    if (word.size() >= soughtLength.size()) soughtLength.resize(word.size() + 1);
+    soughtLength[word.size()] = true;
+  }
   const auto markKnown = [&](std::string_view upperWord) {
+    if (upperWord.size() >= soughtLength.size() || !soughtLength[upperWord.size()]) return;
     const auto found = known.find(upperWord);
     if (found != known.end()) found->second = true;
   };
