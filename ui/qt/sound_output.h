@@ -6,18 +6,18 @@
 
 #include <QObject>
 #include <filesystem>
+#include <optional>
 
 namespace lormika::ui::qt {
 
 class SoundOutput {
  public:
   // REQUIRES: a QGuiApplication exists.
-  SoundOutput();
-
   void play(const std::filesystem::path& path);
 
  private:
-  bool available_;
+  // Whether there is a sound output, once the first play has asked.
+  std::optional<bool> available_;
   bool warned_ = false;
   // The parent of the playing effects.
   QObject effects_;
