@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "ui/qt/media_parts.h"
+
 namespace lormika::ui::qt {
 
-class SoundOutput {
+class SoundOutput final : public Sounds {
  public:
   // REQUIRES: a QGuiApplication exists.
-  void play(const std::filesystem::path& path);
+  void play(const std::filesystem::path& path) override;
 
  private:
   // Whether there is a sound output, once the first play has asked.
