@@ -99,11 +99,11 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
   const std::string shown = folder.shownPath(file);
   KeptFiles* const kept = folder.keptFiles();
   if (kept == nullptr) {
-    write(file, shown, nullptr);
+    write(file, shown, folder.accelerator(), nullptr);
     return;
   }
   FileIdentity saved;
-  write(file, shown, &saved);
+  write(file, shown, folder.accelerator(), &saved);
   try {
     kept->keepSaved(file, saved, keptForm());
   } catch (const std::bad_alloc&) {
@@ -113,13 +113,14 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
 }
 
 void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view name) const {
-  write(file, name, nullptr);
+  write(file, name, nullptr, nullptr);
 }
 
-void LineBuffer::write(const std::filesystem::path& file, std::string_view name, FileIdentity* saved) const {
+void LineBuffer::write(const std::filesystem::path& file, std::string_view name,
+                       const Accelerator* accelerator, FileIdentity* saved) const {
   std::string_view rtf;
   try {
-    rtf = writeRtfInto(lines_, spare_);
+    rtf = accelerator != nullptr ? writeRtfInto(lines_, spare_, *accelerator) : writeRtfInto(lines_, spare_);
   } catch (const std::bad_alloc&) {
     throw cannotCreateFile(name, std::make_error_code(std::errc::not_enough_memory));
   }

@@ -55,7 +55,8 @@ class LineBuffer {
   // Plain text only (no RTF detection), for lists that are never saved.
   void loadPlain(const WorkingFolder& folder, std::string_view name);
 
-  // Replace the file with the RTF form (see replaceFile). Throws
+  // Replace the file with the RTF form (see replaceFile), written by the
+  // folder's accelerator when it has one. Throws
   // cannotCreateFile, named as a load names it, and leaves the old file
   // whole when it cannot be written, memory for the RTF form included.
   void save(const WorkingFolder& folder, std::string_view name) const;
@@ -78,7 +79,8 @@ class LineBuffer {
   void read(const std::filesystem::path& file, std::string_view name, bool rtfAccepted,
             const Accelerator* accelerator, KeptFiles* kept);
   void takeKept(std::shared_ptr<const KeptLines> kept, std::string_view name);
-  void write(const std::filesystem::path& file, std::string_view name, FileIdentity* saved) const;
+  void write(const std::filesystem::path& file, std::string_view name, const Accelerator* accelerator,
+             FileIdentity* saved) const;
   // The lines as one KeptLines, sharing the loaded text they point into.
   std::shared_ptr<const KeptLines> keptForm() const;
   void letGo(const std::shared_ptr<const KeptLines>& loaded);

@@ -487,15 +487,52 @@ bool looksLikeRtf(std::string_view bytes) { return bytes.starts_with(kRtfStart);
 
 namespace {
 
+// How long each byte's escape is, for the size pass.
+constexpr std::array<std::uint8_t, 256> kEscapeLengths = [] {
+  std::array<std::uint8_t, 256> lengths{};
+  for (std::size_t b = 0; b < lengths.size(); ++b)
+    lengths[b] = static_cast<std::uint8_t>(escapeLength(kEscapes[b]));
+  return lengths;
+}();
+
+// Writes the line's paragraph at `out` and returns its end. Every byte but
+// the last is stored as a fixed eight bytes; the last is stored as long as
+// it is, so that nothing is written past the paragraph's end and parts of a
+// document can be written side by side.
+char* putParagraph(std::string_view line, char* out) {
+  if (!line.empty()) {
+    for (char c : line.substr(0, line.size() - 1)) {
+      const Escape e = kEscapes[static_cast<unsigned char>(c)];
+      std::memcpy(out, &e, sizeof e);
+      out += escapeLength(e);
+    }
+    const Escape last = kEscapes[static_cast<unsigned char>(line.back())];
+    std::memcpy(out, &last, escapeLength(last));
+    out += escapeLength(last);
+  }
+  return std::copy(kParagraphEnd.begin(), kParagraphEnd.end(), out);
+}
+
+template <class Lines>
+std::size_t paragraphsSize(const Lines& lines, std::size_t from, std::size_t to) {
+  std::size_t size = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    std::string_view line = lines[i];
+    for (char c : line) size += kEscapeLengths[static_cast<unsigned char>(c)];
+    size += kParagraphEnd.size();
+  }
+  return size;
+}
+
 // One pass at the start of the string, growing it as it goes but never
 // shrinking it, so that a string that held a document before takes the next
 // one in the room it has without clearing it first. Returns the length.
 template <class Lines>
 std::size_t writeLines(const Lines& lines, std::string& rtf) {
   std::size_t used = 0;
-  // Room for `size` more bytes and for the last fixed-size store to overrun.
+  // Room for `size` more bytes.
   auto room = [&](std::size_t size) {
-    const std::size_t needed = used + size + sizeof(Escape);
+    const std::size_t needed = used + size;
     if (rtf.size() < needed) rtf.resize(std::max(needed, 2 * rtf.size()));
     return rtf.data() + used;
   };
@@ -503,14 +540,37 @@ std::size_t writeLines(const Lines& lines, std::string& rtf) {
   used = static_cast<std::size_t>(put(kHeader, room(kHeader.size())) - rtf.data());
   for (std::string_view line : lines) {
     char* out = room(line.size() * kLongestEscape + kParagraphEnd.size());
-    for (char c : line) {
-      const Escape e = kEscapes[static_cast<unsigned char>(c)];
-      std::memcpy(out, &e, sizeof e);
-      out += escapeLength(e);
-    }
-    used = static_cast<std::size_t>(put(kParagraphEnd, out) - rtf.data());
+    used = static_cast<std::size_t>(putParagraph(line, out) - rtf.data());
   }
   return static_cast<std::size_t>(put(kTrailer, room(kTrailer.size())) - rtf.data());
+}
+
+// Below this many lines a document is written in one pass on the calling
+// thread: starting the parts would cost more than it saves.
+constexpr std::size_t kLeastLinesInParts = 8192;
+
+// The same in parts at once: each part measures its share of the lines,
+// then writes them where the shares before it end.
+std::size_t writeLinesInParts(const std::vector<std::string_view>& lines, std::string& rtf,
+                              const Accelerator& accelerator) {
+  const std::size_t parts = std::min(accelerator.parts(), lines.size() / kLeastLinesInParts);
+  if (parts < 2) return writeLines(lines, rtf);
+  auto first = [&](std::size_t part) { return lines.size() * part / parts; };
+  std::vector<std::size_t> starts(parts + 1);
+  accelerator.runInParts(
+      parts, [&](std::size_t k) { starts[k + 1] = paragraphsSize(lines, first(k), first(k + 1)); });
+  starts[0] = kHeader.size();
+  for (std::size_t k = 1; k <= parts; ++k) starts[k] += starts[k - 1];
+  const std::size_t size = starts[parts] + kTrailer.size();
+  if (rtf.size() < size) rtf.resize(std::max(size, 2 * rtf.size()));
+  char* const out = rtf.data();
+  std::copy(kHeader.begin(), kHeader.end(), out);
+  accelerator.runInParts(parts, [&](std::size_t k) {
+    char* at = out + starts[k];
+    for (std::size_t i = first(k); i < first(k + 1); ++i) at = putParagraph(lines[i], at);
+  });
+  std::copy(kTrailer.begin(), kTrailer.end(), out + starts[parts]);
+  return size;
 }
 
 }  // namespace
@@ -528,8 +588,14 @@ void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf) {
 }
 
 std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room) {
+  const Accelerator plain;
+  return writeRtfInto(lines, room, plain);
+}
+
+std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room,
+                              const Accelerator& accelerator) {
   // Written first: the room may move as it grows.
-  const std::size_t size = writeLines(lines, room);
+  const std::size_t size = writeLinesInParts(lines, room, accelerator);
   return {room.data(), size};
 }
 

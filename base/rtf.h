@@ -26,6 +26,9 @@ void writeRtf(const std::vector<std::string_view>& lines, std::string& rtf);
 // over without being cleared first; the document is the view returned, the
 // rest of the room left meaningless.
 std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room);
+// The same, a long document written in parts at once by the accelerator.
+std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room,
+                              const Accelerator& accelerator);
 
 // The paragraphs of an RTF document as Windows-1251 lines. A Unicode
 // character outside the code page reads as the fallback the document gives

@@ -44,7 +44,8 @@ json="$build/answer_figures.json"
 "$build/bin/lormika_bench_reply" --benchmark_out="$json" --benchmark_out_format=json || exit 1
 python3 - "$json" <<'PY'
 import json, sys
-rows = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+# Named without the run settings ("/min_time:3.000") a benchmark may add.
+rows = {b["name"].split("/min_time:")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
 print()
 print("| figure | read each time | kept files | goal | reference, same run |")
 print("|---|---|---|---|---|")

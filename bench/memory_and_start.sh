@@ -10,8 +10,11 @@
 # bare window's start is until its label is drawn, seen the same way. The
 # intro shake is switched off ("Visual effect=No"): it is an effect of its
 # own, not start-up work. Each figure is the fastest of RUNS runs: other
-# work on the machine only ever adds time. Targets: with the shipped base
-# at most 1.5 times the bare window, with 100,000 records at most twice.
+# work on the machine only ever adds time. Beside it, the median of the
+# runs' own ratios: each run starts the bare window and lormika one after
+# the other, so a ratio of one run holds when the machine's pace drifts.
+# Targets: with the shipped base at most 1.5 times the bare window, with
+# 100,000 records at most twice.
 #
 # Memory: peak resident memory (VmHWM) after start-up, a first answer and an
 # answer that scans the whole knowledge base and learns (a save of it).
@@ -85,7 +88,7 @@ start_lormika() {
   started_ms=$(($(now_ms) - t0))
 }
 
-best_bare="" best_lormika="" best_shipped="" peak=""
+best_bare="" best_lormika="" best_shipped="" peak="" shipped_ratios="" loaded_ratios=""
 for ((run = 1; run <= runs; run++)); do
   t0=$(now_ms)
   start_in "$scratch" "$bare"
@@ -121,6 +124,10 @@ for ((run = 1; run <= runs; run++)); do
   echo "run $run: bare window drawn after ${bare_ms} ms; lormika with the shipped base loaded after" \
     "${shipped_ms} ms; with $records records shown after ${shown_ms} ms, loaded after ${loaded_ms} ms;" \
     "peak resident $((hwm_kb / 1024)) MB"
+  shipped_ratios+="$shipped_ms $bare_ms
+"
+  loaded_ratios+="$loaded_ms $bare_ms
+"
   [ -z "$best_bare" ] || [ "$bare_ms" -lt "$best_bare" ] && best_bare=$bare_ms
   [ -z "$best_lormika" ] || [ "$loaded_ms" -lt "$best_lormika" ] && best_lormika=$loaded_ms
   [ -z "$best_shipped" ] || [ "$shipped_ms" -lt "$best_shipped" ] && best_shipped=$shipped_ms
@@ -128,8 +135,15 @@ for ((run = 1; run <= runs; run++)); do
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# The median of "A B" lines' ratios A/B.
+median_ratio() {
+  awk 'NF == 2 { print $1 / $2 }' <<<"$1" | sort -g |
+    awk '{ r[NR] = $1 } END { printf "%.2f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
+}
 echo "start, shipped base: lormika ${best_shipped} ms, bare window ${best_bare} ms," \
-  "ratio $(ratio "$best_shipped" "$best_bare") (target at most 1.5)"
+  "ratio $(ratio "$best_shipped" "$best_bare"), median of the runs' ratios" \
+  "$(median_ratio "$shipped_ratios") (target at most 1.5)"
 echo "start, $records records: lormika ${best_lormika} ms, bare window ${best_bare} ms," \
-  "ratio $(ratio "$best_lormika" "$best_bare") (target at most 2)"
+  "ratio $(ratio "$best_lormika" "$best_bare"), median of the runs' ratios" \
+  "$(median_ratio "$loaded_ratios") (target at most 2)"
 echo "memory: peak resident $((peak / 1024)) MB (target under 100 MB)"

@@ -16,9 +16,9 @@
 // The unmatched statement goes through both passes, its answer file, and
 // learning: the answer file and the knowledge base saved, the previous
 // answer's line given one more answer. Its reference is the floor of that
-// work, two atomic saves of the same bytes, timed after each answer;
-// x_floor is the median answer over the median floor. Saves are flushed
-// to disk, so both carry two fsyncs.
+// work, two atomic saves of the same bytes, timed beside each answer;
+// x_floor is the median of the pairs' ratios. Saves are flushed to disk, so
+// both carry two fsyncs.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -122,8 +122,8 @@ class Program {
         lines_(base == Base::kShipped ? shippedKnowledgeBase() : largeKnowledgeBase()),
         words_(lormika::writeRtf(lines_)) {
     fs::create_directories(root_ / "Base");
-    // The window opens its sounds as it is made.
-    fs::copy(fs::path(LORMIKA_SHIPPED_DATA) / "Sound", root_ / "Sound");
+    // The program opens its sounds as it starts; the bench plays none.
+    fs::copy(fs::path(LORMIKA_SHIPPED_DATA) / "Sound", root_ / "Sound", fs::copy_options::recursive);
     restoreFiles();
     write("Base/Povtor.Dat", w("Ты повторяешься.\r\n"));
     write("Base/X.Dat", w("Не ругайся.\r\n"));
@@ -133,7 +133,7 @@ class Program {
     write("Base/Collection.Dat", "");
     application_.emplace(platform_, "bench");
     program_.emplace(lormika::chat::createChatProgram(*application_));
-    // Start-up (no Config.ini, no sounds here) may report; answers may not.
+    // Start-up (no Config.ini here) may report; answers may not.
     platform_.errors.clear();
     knownLine_ = base == Base::kShipped ? lateMatchedLine() : kKnownRecord;
   }
@@ -331,30 +331,51 @@ void BM_AnswerKnownKey(benchmark::State& state) {
   state.SetLabel(label);
 }
 
-// x_floor: the median answer over the median of two atomic saves of the
-// bytes it saved, timed after each answer.
+// The floor: two atomic saves of the bytes the last answer saved.
+double floorMs(const Program& p) {
+  const std::string statementAnswers = lormika::readWholeFile(p.file("W2.Dat")).value();
+  const std::string words = lormika::readWholeFile(p.file("Words.Dat")).value();
+  return bench::timeOf([&] {
+           if (!lormika::replaceFile(p.file("W2.Floor"), statementAnswers) ||
+               !lormika::replaceFile(p.file("Words.Floor"), words))
+             std::abort();
+         })
+      .wallMs;
+}
+
+// x_floor: the median, over pairs, of an answer over the floor timed beside
+// it. The disk's flushes vary by tens of milliseconds from one moment to
+// the next, so each pair's two halves run back to back, in turn answer
+// first and floor first, and the median ratio stands for them all. The
+// first answer, which loads what later answers keep, is left out.
 void BM_AnswerAndLearnStatement(benchmark::State& state) {
   Program& p = program(baseOf(state), keptOf(state));
   p.restoreFiles();
   const int before = static_cast<int>(p.lines().size());
   const std::string previous = keyOf(p.lines()[static_cast<std::size_t>(p.knownLine())]);
-  std::vector<double> answers;
-  std::vector<double> floors;
-  int learned = 0;
-  for (auto _ : state) {
+  auto learnOne = [&] {
     // The previous answer is a key of the file: learning adds to its line.
     p.form().dialogue.PreviousReply = previous;
     const std::string phrase = w("Бвгд жзкл ") + std::to_string(p.nextStatement()) + ".";
-    answers.push_back(bench::timeOf([&] { p.answer(phrase); }).wallMs);
+    return bench::timeOf([&] { p.answer(phrase); }).wallMs;
+  };
+  learnOne();
+  int learned = 1;
+  std::vector<double> answers;
+  std::vector<double> floors;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool floorFirst = learned % 2 == 0;
+    const double floorBefore = floorFirst ? floorMs(p) : 0;
+    state.ResumeTiming();
+    const double answer = learnOne();
     ++learned;
     state.PauseTiming();
-    const std::string statementAnswers = lormika::readWholeFile(p.file("W2.Dat")).value();
-    const std::string words = lormika::readWholeFile(p.file("Words.Dat")).value();
-    floors.push_back(bench::timeOf([&] {
-                       if (!lormika::replaceFile(p.file("W2.Floor"), statementAnswers) ||
-                           !lormika::replaceFile(p.file("Words.Floor"), words))
-                         std::abort();
-                     }).wallMs);
+    const double floor = floorFirst ? floorBefore : floorMs(p);
+    answers.push_back(answer);
+    floors.push_back(floor);
+    ratios.push_back(answer / floor);
     state.ResumeTiming();
   }
   LineBuffer words;
@@ -366,7 +387,7 @@ void BM_AnswerAndLearnStatement(benchmark::State& state) {
   state.SetLabel(labelOf(state));
   state.counters["median_ms"] = median(answers);
   state.counters["floor_ms"] = median(floors);
-  state.counters["x_floor"] = median(answers) / median(floors);
+  state.counters["x_floor"] = median(ratios);
 }
 
 // What a program alone pays for taking turns at its files with others in
@@ -388,7 +409,8 @@ void bases(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_AnswerKnownKey)->Apply(bases);
-BENCHMARK(BM_AnswerAndLearnStatement)->Apply(bases);
+// Enough pairs that the median ratio holds still from run to run.
+BENCHMARK(BM_AnswerAndLearnStatement)->Apply(bases)->MinTime(3);
 BENCHMARK(BM_KeptFilesLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "chat/layout_guess.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +15,18 @@ namespace lormika::chat {
 
 namespace {
 
-bool isRussianLetter(char c) { return isLowerRussian(lower1251(c)); }
+// isLowerRussian(lower1251(c)) for every byte, written out so that the
+// scans of every key of the knowledge base test each byte without a call.
+bool isRussianLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
+
+// Words looked up by view, without a string made for each.
+struct WordHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
 
 bool isPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
@@ -130,7 +144,7 @@ struct LatinPiece {
 
 // Each counted word, and each part of one that hyphens join, by whether the
 // program knows it.
-using KnownWords = std::unordered_map<std::string, bool>;
+using KnownWords = std::unordered_map<std::string, bool, WordHash, std::equal_to<>>;
 
 // The Latin pieces of the phrase, their counted words entered in `known`.
 std::vector<LatinPiece> latinPiecesOf(std::string_view typed, const std::vector<std::string_view>& pieces,
@@ -158,8 +172,16 @@ std::vector<LatinPiece> latinPiecesOf(std::string_view typed, const std::vector<
 // dictionary hold, and the pieces in which a key with answers stands.
 void markKnownWords(std::string_view typed, const LineBuffer& dictionary, const LineBuffer& knowledgeBase,
                     std::vector<LatinPiece>& latin, KnownWords& known) {
+  // Most words of the knowledge base differ in length from every word
+  // sought, and need no lookup.
+  std::vector<bool> soughtLength;
+  for (const auto& [word, found] : known) {
+    if (word.size() >= soughtLength.size()) soughtLength.resize(word.size() + 1);
+    soughtLength[word.size()] = true;
+  }
   const auto markKnown = [&](std::string_view upperWord) {
-    const auto found = known.find(std::string(upperWord));
+    if (upperWord.size() >= soughtLength.size() || !soughtLength[upperWord.size()]) return;
+    const auto found = known.find(upperWord);
     if (found != known.end()) found->second = true;
   };
   const std::string upperTyped = upper1251(typed);

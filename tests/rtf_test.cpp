@@ -203,6 +203,25 @@ TEST(Rtf, WritingIntoAUsedStringGivesTheSameDocument) {
   }
 }
 
+// A long document is written in parts at once, each part's lines ending
+// where the next part's begin: any byte written past a part's end, or a
+// share measured wrong, shows as a difference from the one-pass document.
+TEST(Rtf, DocumentWrittenInPartsIsTheOnePassDocument) {
+  const fast::Engines parts({.vectorInstructions = true, .parts = 4});
+  // Lines ending in a byte of each escape length, empty lines among them.
+  const Lines kinds = {"", "a", cp("ё"), "{", "\t", "x\t", everyByteButLineBreaks(), cp("Привет, как дела?")};
+  for (const std::size_t count : {std::size_t{40000}, std::size_t{40003}, std::size_t{65537}}) {
+    SCOPED_TRACE(count);
+    Lines lines;
+    for (std::size_t i = 0; i < count; ++i) lines.push_back(kinds[(i * 7 + i / 3) % kinds.size()]);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::string room(100, 'x');
+    EXPECT_EQ(writeRtfInto(views, room, parts), writeRtf(lines));
+    // Again over the room as that write left it.
+    EXPECT_EQ(writeRtfInto(views, room, parts), writeRtf(lines));
+  }
+}
+
 TEST(Rtf, LooksLikeRtfOnlyByItsStart) {
   EXPECT_TRUE(looksLikeRtf("{\\rtf1\\ansi}"));
   EXPECT_TRUE(looksLikeRtf("{\\rtf"));

@@ -16,6 +16,7 @@
 #include "ui/qt/conversions.h"
 #include "ui/qt/font_chooser.h"
 #include "ui/qt/form_peer.h"
+#include "ui/qt/media_loader.h"
 #include "ui/qt/window_placement.h"
 #include "ui/sound_player.h"
 #include "ui/speech_output.h"
@@ -80,23 +81,30 @@ void QtPlatform::timerChanged(Timer& timer) {
 void QtPlatform::timerRemoved(Timer& timer) { timers_.erase(&timer); }
 
 void QtPlatform::playSound(const SoundPlayer& player) {
-  sound_.play(workingFolder().resolve(player.fileName()));
+  if (!sounds_) {
+    MediaParts* const parts = mediaParts();
+    if (parts == nullptr) return;
+    sounds_ = parts->sounds();
+  }
+  sounds_->play(workingFolder().resolve(player.fileName()));
 }
 
 bool QtPlatform::prepareSpeech(SpeechOutput& output) {
+  MediaParts* const parts = mediaParts();
+  if (parts == nullptr) return false;
   speech_ = &output;
-  voice_ = std::make_unique<SpeechVoice>([this](SpeechVoice::Report report, int serial) {
+  voice_ = parts->voice([this](Voice::Report report, int serial) {
     if (speech_ == nullptr) return;
     SpeechOutput& speech = *speech_;
     speech.application().handleEvent([&speech, report, serial] {
       switch (report) {
-        case SpeechVoice::Report::Ready:
+        case Voice::Report::Ready:
           speech.voiceReady();
           break;
-        case SpeechVoice::Report::Missing:
+        case Voice::Report::Missing:
           speech.voiceMissing();
           break;
-        case SpeechVoice::Report::Ended:
+        case Voice::Report::Ended:
           speech.linesEnded(serial);
           break;
       }

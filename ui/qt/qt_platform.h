@@ -1,6 +1,7 @@
 #pragma once
 // The platform of the real programs: Qt windows for the forms, a QTimer per
-// timer, sounds through Qt Multimedia, a voice through Qt Speech, the
+// timer, sounds through Qt Multimedia and a voice through Qt Speech (both
+// made by the media module when first wanted, media_loader.h), the
 // choosers and the error box as Qt dialogs, the user's regional date and
 // time formats, the screen's work area. REQUIRES: a QApplication exists and outlives the platform, and the
 // platform outlives the ui::Application that uses it.
@@ -14,8 +15,7 @@
 
 #include "base/random.h"
 #include "ui/folder_platform.h"
-#include "ui/qt/sound_output.h"
-#include "ui/qt/speech_voice.h"
+#include "ui/qt/media_parts.h"
 
 namespace lormika::ui::qt {
 
@@ -68,10 +68,11 @@ class QtPlatform final : public FolderPlatform {
 
  private:
   StdRandom random_;
-  SoundOutput sound_;
+  // Made on the first sound.
+  std::unique_ptr<Sounds> sounds_;
   // The output the voice reports to; the voice is made on its first request.
   SpeechOutput* speech_ = nullptr;
-  std::unique_ptr<SpeechVoice> voice_;
+  std::unique_ptr<Voice> voice_;
   std::optional<WordList> englishWords_;
   std::map<Timer*, std::unique_ptr<QTimer>> timers_;
   // In creation order; the first is the main window, owner of the others.

@@ -7,10 +7,11 @@
 
 namespace lormika::ui::qt {
 
-SoundOutput::SoundOutput() : available_(!QMediaDevices::defaultAudioOutput().isNull()) {}
-
 void SoundOutput::play(const std::filesystem::path& path) {
-  if (!available_) {
+  // Asked at the first sound, not at the start: the question connects to
+  // the sound server.
+  if (!available_) available_ = !QMediaDevices::defaultAudioOutput().isNull();
+  if (!*available_) {
     if (!warned_) qWarning("No sound output: sounds are not played.");
     warned_ = true;
     return;

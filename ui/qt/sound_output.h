@@ -6,18 +6,20 @@
 
 #include <QObject>
 #include <filesystem>
+#include <optional>
+
+#include "ui/qt/media_parts.h"
 
 namespace lormika::ui::qt {
 
-class SoundOutput {
+class SoundOutput final : public Sounds {
  public:
   // REQUIRES: a QGuiApplication exists.
-  SoundOutput();
-
-  void play(const std::filesystem::path& path);
+  void play(const std::filesystem::path& path) override;
 
  private:
-  bool available_;
+  // Whether there is a sound output, once the first play has asked.
+  std::optional<bool> available_;
   bool warned_ = false;
   // The parent of the playing effects.
   QObject effects_;

@@ -14,39 +14,32 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
-#include <functional>
 #include <memory>
+
+#include "ui/qt/media_parts.h"
 
 namespace lormika::ui::qt {
 
-class SpeechVoice {
+class SpeechVoice final : public Voice {
  public:
-  enum class Report {
-    Ready,    // the voice is ready to speak
-    Missing,  // there is no Russian voice, or the engine failed
-    Ended,    // every line up to the serial has been said or stopped
-  };
-  // Runs on the window thread, for each report, while the voice exists.
-  using Reporter = std::function<void(Report report, int serial)>;
-
   // Starts the thread, which makes the voice ready.
   // REQUIRES: a QCoreApplication exists; called on the window thread.
   explicit SpeechVoice(Reporter reporter);
   // Ends the voice, unless finish() has; a thread still running is left to
   // the end of the process.
-  ~SpeechVoice();
+  ~SpeechVoice() override;
   SpeechVoice(const SpeechVoice&) = delete;
   SpeechVoice& operator=(const SpeechVoice&) = delete;
 
   // Says the line once the one being said has stopped.
-  void say(int serial, const QString& text);
-  void stop();
+  void say(int serial, const QString& text) override;
+  void stop() override;
 
   // Ends the thread and the engine on it, waiting a moment at most, and the
   // speech daemon when none ran as the voice was made: true when the thread
   // has ended, false when it is still busy. Nothing is reported or said
   // afterwards.
-  bool finish();
+  bool finish() override;
 
  private:
   class Worker;
