@@ -15,6 +15,9 @@ namespace {
 // Key words shorter than this, or left shorter once their ending is cut,
 // name nothing the user could be asked about.
 constexpr std::size_t kFewestLetters = 3;
+// A «Ь» left at the end of a stem is cut too when the stem is longer than
+// this: «СЕМЬ» stays, being a word of its own.
+constexpr std::size_t kSoftSignStem = 4;
 
 // A question that holds one of these asks for more than the key said, or
 // offers a choice, or only seeks agreement: it takes up what was said.
@@ -43,6 +46,7 @@ constexpr Cp1251Literal kPronouns[] = {
     "ПРО"_cp1251, "БЕЗ"_cp1251,  "ПОД"_cp1251, "НАД"_cp1251, "НЕТ"_cp1251, "ВОТ"_cp1251,
 };
 constexpr Cp1251Literal kEndings = "АЕЁИОУЫЭЮЯЬЙ"_cp1251;
+constexpr char kSoftSign = "Ь"_cp1251.view().front();
 
 bool isOneOf(std::string_view word, const auto& list) {
   return std::any_of(std::begin(list), std::end(list),
@@ -101,6 +105,7 @@ std::optional<std::string_view> wordAskedBack(std::string_view key, std::string_
     if (word.size() < kFewestLetters || isOneOf(word, kPronouns) || speaksToTheUser(word)) continue;
     std::string_view stem = word;
     if (kEndings.view().find(stem.back()) != std::string_view::npos) stem.remove_suffix(1);
+    if (stem.size() > kSoftSignStem && stem.back() == kSoftSign) stem.remove_suffix(1);
     if (stem.size() < kFewestLetters) continue;
     if (std::any_of(question.begin(), question.end(),
                     [stem](const std::string& w) { return w.starts_with(stem); }))

@@ -7,8 +7,9 @@
 // second person, «ты», «тебя»...; no question word, no «или», no «правда?»
 // tag, no «давай», not a question back that begins «А ты» or «А у тебя»),
 // and that question holds a word of the key where a word begins: the key's
-// word as written, less one final vowel, «Ь» or «Й», so that «ТАНЦЫ» is
-// found in «танцевать». Words of the key that ask the program («ЛЮБИШЬ»)
+// word as written, less one final vowel, «Ь» or «Й» (and a «Ь» left
+// before it in a longer word), so that «ТАНЦЫ» is found in «танцевать» and
+// «ДРУЗЬЯ» in «друзей». Words of the key that ask the program («ЛЮБИШЬ»)
 // or are pronouns and particles say nothing the user could be asked.
 
 #include <optional>
