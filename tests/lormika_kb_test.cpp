@@ -281,6 +281,44 @@ TEST(KnowledgeBaseCheck, WarnsOfAQuestionWithNoLineForTheReply) {
   EXPECT_NE(problems[2].message.find("says goodbye"), std::string::npos);
 }
 
+// A yes-or-no question to the user that holds a word of the key asks again
+// what the phrase has just said; a question that asks for more, offers a
+// choice or is asked in turn takes it up.
+TEST(KnowledgeBaseCheck, WarnsOfAnAnswerThatAsksBackWhatItsKeySays) {
+  static const struct Case {
+    const char* line;
+    const char* askedBack;  // empty: no warning
+  } cases[] = {
+      {"МОСКВ^Москва — большой город!;Доводилось бывать в Москве?;", "\"МОСКВ\""},
+      {"ТАНЦЫ^Любишь танцевать?;", "\"ТАНЦЫ\""},
+      {"ДРУЗЬЯ^Много у тебя друзей?;", "\"ДРУЗЬЯ\""},
+      {"Я ЖИВУ В ДЕРЕВН^Любишь деревню?;", "\"ДЕРЕВН\""},
+      {"КОШК^Кошки — чудо! У тебя есть кошка?;", "\"КОШК\""},
+      {"МОСКВ^Как давно ты в Москве?;", ""},
+      {"МОСКВ^Москва! Ты там живёшь или в гостях?;", ""},
+      {"МОСКВ^Красивая Москва, правда?;", ""},
+      {"МОСКВ^Доводилось бывать в Москве? Вот и я нет.;", ""},
+      {"Я ЛЮБЛЮ МОСКВ^Люблю! А ты любишь Москву?;", ""},
+      {"ЛЮБИШЬ^Люблю! Любишь меня?;", ""},
+      {"ИГРА^Игра! Сыграешь со мной?;", ""},
+      {"МОСКВ^Москва — столица. Бывал?;", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto problems =
+        tools::checkKnowledgeBase({cp("header"), cp("ОСНОВА^Ответ.;"), cp(c.line), cp("_ДА^Да.;")});
+    if (*c.askedBack == '\0') {
+      for (const auto& problem : problems) ADD_FAILURE() << problem.line << ": " << problem.message;
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].line, 2);
+    EXPECT_EQ(problems[0].severity, tools::Severity::Warning);
+    EXPECT_NE(problems[0].message.find("asks back " + std::string(c.askedBack)), std::string::npos)
+        << problems[0].message;
+  }
+}
+
 TEST_F(LormikaKbTest, CheckCountsWarningsAndFailsOnlyOnErrors) {
   platform.writeLines("Base\\Words.Dat", {"header", "ЗОВУТ^Как тебя зовут?;", "ДЕЛА^Хорошо.;"});
   const KbRun warned = kb({"check", path("Base\\Words.Dat")});

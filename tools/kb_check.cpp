@@ -8,6 +8,7 @@
 #include "chat/knowledge_line.h"
 #include "chat/phrase_matching.h"
 #include "tools/kb_key_check.h"
+#include "tools/kb_question_check.h"
 
 namespace lormika::tools {
 
@@ -57,6 +58,20 @@ std::optional<std::string_view> checkAnswers(int index, std::string_view line, c
   return question;
 }
 
+// One warning a line is enough: its other answers are usually written alike.
+void warnOfAnAnswerAskingBack(int index, std::string_view line, const chat::LineKey& key,
+                              std::vector<KbProblem>& problems) {
+  for (const std::string_view answer : chat::answersOf(line, key)) {
+    const auto word = wordAskedBack(key.text, answer);
+    if (!word) continue;
+    problems.push_back({index,
+                        "answer " + quoted(answer) + " asks back " + quoted(*word) +
+                            ", which a phrase with the key has just said: take up what was said instead",
+                        Severity::Warning});
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines,
@@ -94,6 +109,7 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines,
           {index, "key " + quoted(key->text) +
                       " occurs in nearly every phrase: it takes the replies meant for other lines"});
     const auto question = checkAnswers(index, line, *key, depth == 0, problems);
+    if (question) warnOfAnAnswerAskingBack(index, line, *key, problems);
     if (question && depth == 0 && chat::hasFarewellMark(line))
       problems.push_back(
           {index,

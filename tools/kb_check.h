@@ -2,8 +2,9 @@
 // The checks of a knowledge base (the lines of Base\Words.Dat, line 0 being
 // its header): each problem that makes a line fail to match, corrupts its
 // answers, or makes the lines after it unreachable is an error; a line on
-// which the conversation stalls, that no phrase reaches, or whose key takes
-// phrases meant for others (kb_key_check.h) is a warning.
+// which the conversation stalls, that no phrase reaches, whose key takes
+// phrases meant for others (kb_key_check.h), or whose answer asks back what
+// its key has just said (kb_question_check.h) is a warning.
 
 #include <string>
 #include <vector>
