@@ -18,6 +18,12 @@ constexpr std::size_t kLongKeyWord = 8;
 // A key word is a stem at most this many letters short of the word it
 // begins: «СПАСИБ» of «СПАСИБО», «РАБОТ» of «РАБОТАЮТ».
 constexpr std::size_t kLongestEnding = 3;
+// A key word this short is a word of its own rather than a stem: it
+// corrects a word of its length or one letter longer, never the start of a
+// longer one. A word this short is corrected only by a key word of its
+// length: a letter more or less makes another word too often («ЛЕГО» is
+// no «ЛЕГКО»).
+constexpr std::size_t kShortWord = 4;
 
 bool isRussianLetter(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -96,26 +102,45 @@ bool better(const Choice& a, const Choice& b) {
   return a.keyLength > b.keyLength;
 }
 
-// The corrected form of a misspelt upper-case word, or nothing.
+// True when the lengths of a key word and a word allow the one to correct
+// the other within `limit` edits.
+bool lengthsFit(std::size_t key, std::size_t word, std::size_t limit) {
+  if (key > word + limit || key + limit + kLongestEnding < word) return false;
+  if (key <= kShortWord && word > key + 1) return false;
+  return word > kShortWord || key == word;
+}
+
+// The corrected form of a misspelt upper-case word, or nothing. The first
+// letter is kept: it is the one people mistype least, and a word that
+// differs from a key word there is another word («ЧИВО» and «ПИВО»,
+// «АЙФОН» and «ЧАЙФ»). A key word taken as a stem gives a word the
+// dictionary, when there is one, must know: an unknown word that merely
+// begins like a key word is a brand or a foreign word more often than a
+// typo («САМСУНГ» is no «САМСАНГ»).
 std::optional<std::string> correctedWord(std::string_view word, const KeyWords& keys,
                                          const SpellingDictionary* dictionary) {
   const std::uint32_t letters = letterMask(word);
   const auto& words = keys.words();
   const auto& masks = keys.masks();
   std::optional<Choice> best;
-  for (std::size_t index = 0; index < words.size(); ++index) {
+  // The key words are sorted: those of the word's first letter stand together.
+  const auto first = std::lower_bound(words.begin(), words.end(), word.substr(0, 1));
+  for (auto index = static_cast<std::size_t>(first - words.begin());
+       index < words.size() && words[index].front() == word.front(); ++index) {
     const std::string& key = words[index];
     const std::size_t limit = key.size() >= kLongKeyWord ? 2 : 1;
     // Each edit brings in at most one letter the word lacks: most key words
     // are ruled out by their letters alone.
     if (std::popcount(masks[index] & ~letters) > static_cast<int>(limit)) continue;
-    if (key.size() > word.size() + limit || key.size() + limit + kLongestEnding < word.size()) continue;
+    if (!lengthsFit(key.size(), word.size(), limit)) continue;
     const auto close = closeness(key, word, limit);
     if (!close || close->edits == 0) continue;
     if (best && close->edits > best->edits) continue;
     std::string corrected = key + std::string(word.substr(close->start));
     if (corrected == word) continue;
     const bool known = dictionary != nullptr && dictionary->knows(corrected);
+    const bool withEnding = close->start < word.size();
+    if (withEnding && dictionary != nullptr && dictionary->available() && !known) continue;
     Choice choice{close->edits, known, key.size(), std::move(corrected)};
     if (!best || better(choice, *best)) best = std::move(choice);
   }
@@ -183,7 +208,7 @@ bool KeyWords::coversWord(std::string_view word) const {
 }
 
 std::optional<std::string> mendedPhrase(std::string_view upperPhrase, const KeyWords& keys,
-                                        const SpellingDictionary* dictionary) {
+                                        const SpellingDictionary* dictionary, const PersonNames* names) {
   std::string mended;
   bool changed = false;
   std::size_t i = 0;
@@ -198,7 +223,7 @@ std::optional<std::string> mendedPhrase(std::string_view upperPhrase, const KeyW
     const bool russian = std::all_of(word.begin(), word.end(), isRussianLetter);
     std::optional<std::string> corrected;
     if (russian && word.size() >= kShortestMended && !keys.coversWord(word) &&
-        !(dictionary != nullptr && dictionary->knows(word)))
+        !(dictionary != nullptr && dictionary->knows(word)) && !(names != nullptr && names->genderOf(word)))
       corrected = correctedWord(word, keys, dictionary);
     if (corrected) {
       mended += *corrected;

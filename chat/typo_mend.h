@@ -5,8 +5,13 @@
 // when a start of the misspelt word is within one edit of it (a letter
 // wrong, missing, extra, or two neighbours swapped), two edits for key
 // words of eight letters or more; the rest of the word, three letters at
-// most, stays as its ending. A word is spelt right, and never changed, when the spelling
-// dictionary knows it or it is, or begins with, a key word; without a
+// most, stays as its ending, and the word so made must be one the
+// dictionary knows. The first letter is never changed, a key word of four
+// letters corrects only a word of four or five, and a word of four letters
+// only by a key word of four.
+// A word is spelt right, and never changed, when the spelling dictionary
+// knows it or it is, or begins with, a key word; a word the list of names
+// holds is never changed either («Кеша» is no «каша»). Without a
 // dictionary the key words alone decide. Words of fewer than four letters,
 // and words with Latin letters, stay as they are.
 
@@ -16,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chat/person_names.h"
 #include "chat/spelling_dictionary.h"
 
 namespace lormika::chat {
@@ -50,8 +56,8 @@ class KeyWords {
 };
 
 // The upper-case phrase with each misspelt word corrected, or nothing when
-// no word changed. `dictionary` may be null.
+// no word changed. `dictionary` and `names` may be null.
 std::optional<std::string> mendedPhrase(std::string_view upperPhrase, const KeyWords& keys,
-                                        const SpellingDictionary* dictionary);
+                                        const SpellingDictionary* dictionary, const PersonNames* names);
 
 }  // namespace lormika::chat
