@@ -104,6 +104,7 @@ const std::vector<std::string>& phrases() {
       w("Превет, как тибя зовут?"),             // two words corrected
       w("Квазар излучает нейтрино."),           // all spelt right: spelling checked only
       w("Кваркозябра шмыгнула в бумбарашку."),  // misspelt, nothing close
+      w("Спокойнойночи!"),                      // two words of a key run together
   };
   return all;
 }
@@ -146,7 +147,7 @@ void BM_GatherKeyWords(benchmark::State& state) {
   state.counters["key_words"] = static_cast<double>(count);
 }
 
-BENCHMARK(BM_SecondChance)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondChance)->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherKeyWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

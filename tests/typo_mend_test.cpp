@@ -125,6 +125,45 @@ TEST(TypoMend, AShortKeyWordIsNoStemOfALongerWordNorAShortWordOfALongerKeyWord) 
   }
 }
 
+TEST(TypoMend, WordsTypedTogetherAreSplitIntoTheTwoWordsOfAKey) {
+  ASSERT_TRUE(russian().available());
+  const KeyWords keys = keysOf({"КАК ДЕЛА", "Я ТОЖЕ", "ЧТО ДЕЛАЕШ", "НЕ ЗНАЮ", "НЕЗНАЮ", "Я В ШОКЕ", "ЗА ЧЕМ",
+                                "ПРИВЕТ", "СПОКОЙНОЙ НОЧИ"});
+  static const struct Case {
+    const char* phrase;
+    const char* mended;
+  } cases[] = {
+      {"КАКДЕЛА?", "КАК ДЕЛА?"},
+      {"ПРИВЕТ, КАКДЕЛА?", "ПРИВЕТ, КАК ДЕЛА?"},
+      {"ЯТОЖЕ.", "Я ТОЖЕ."},
+      {"ЧТОДЕЛАЕШЬ?", "ЧТО ДЕЛАЕШЬ?"},
+      {"НЕЗНАЮ.", "НЕ ЗНАЮ."},
+      {"СПОКОЙНОЙНОЧИ!", "СПОКОЙНОЙ НОЧИ!"},
+      {"ЯНЕЗНАЮ.", "Я НЕЗНАЮ."},
+      {"НУПРИВЕТ.", "НУ ПРИВЕТ."},
+      // Only as a key holds them, and no stem of fewer than four letters.
+      {"ДЕЛАКАК.", "-"},
+      {"КАКДЕЛИШКИ?", "-"},
+      {"ЯВАС.", "-"},
+      {"ЖУПРИВЕТ.", "-"},
+      {"ИКСПРИВЕТ.", "-"},
+      // A word the dictionary knows is no two words.
+      {"ЗАЧЕМ?", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    EXPECT_EQ(mended(c.phrase, keys, &russian()), c.mended);
+  }
+
+  // A key learned later splits words too.
+  std::vector<std::string> lines = {cp("База"), cp("ПРИВЕТ^Ответ.;")};
+  KeyWords learning(std::vector<std::string_view>(lines.begin(), lines.end()));
+  EXPECT_EQ(mended("НУЛАДНО.", learning, &russian()), "-");
+  lines.push_back(cp("НУ ЛАДНО^Ответ.;"));
+  learning.update(std::vector<std::string_view>(lines.begin(), lines.end()));
+  EXPECT_EQ(mended("НУЛАДНО.", learning, &russian()), "НУ ЛАДНО.");
+}
+
 TEST(TypoMend, WithoutADictionaryTheKeyWordsAloneDecide) {
   const KeyWords keys = keysOf({"ПРИВЕТ", "ЛАПА"});
   EXPECT_EQ(mended("ПРЕВЕТ.", keys, nullptr), "ПРИВЕТ.");
