@@ -24,6 +24,7 @@
 #include "base/working_folder.h"
 #include "bench/stopwatch.h"
 #include "chat/knowledge_line.h"
+#include "chat/person_names.h"
 #include "chat/program_files.h"
 #include "chat/reply_engine.h"
 #include "chat/spelling_dictionary.h"
@@ -84,6 +85,15 @@ const LineBuffer& largeBase() {
   return words;
 }
 
+const lormika::chat::PersonNames& shippedNames() {
+  static const lormika::chat::PersonNames names = [] {
+    LineBuffer lines;
+    lines.loadPlain(lormika::WorkingFolder(LORMIKA_SHIPPED_DATA), lormika::chat::files::kPersonNames);
+    return lormika::chat::PersonNames(lines);
+  }();
+  return names;
+}
+
 const LineBuffer& base(int which) { return which == 0 ? shippedBase() : largeBase(); }
 const char* baseName(int which) { return which == 0 ? "shipped" : "100k"; }
 
@@ -94,6 +104,7 @@ const std::vector<std::string>& phrases() {
       w("Превет, как тибя зовут?"),             // two words corrected
       w("Квазар излучает нейтрино."),           // all spelt right: spelling checked only
       w("Кваркозябра шмыгнула в бумбарашку."),  // misspelt, nothing close
+      w("Спокойнойночи!"),                      // two words of a key run together
   };
   return all;
 }
@@ -105,7 +116,7 @@ void BM_SecondChance(benchmark::State& state) {
   KeyWords keyWords(words.lines());
   const lormika::chat::SpellingDictionary& dictionary = lormika::chat::SpellingDictionary::russian();
   if (!dictionary.available()) state.SkipWithError("no Russian spelling dictionary");
-  const lormika::chat::SpellingAid aid{keyWords, &dictionary};
+  const lormika::chat::SpellingAid aid{keyWords, &dictionary, &shippedNames()};
   lormika::StdRandom random;
   std::optional<lormika::chat::KnowledgeAnswer> answer;
   auto answerWith = [&](const lormika::chat::SpellingAid* spelling) {
@@ -136,7 +147,7 @@ void BM_GatherKeyWords(benchmark::State& state) {
   state.counters["key_words"] = static_cast<double>(count);
 }
 
-BENCHMARK(BM_SecondChance)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondChance)->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherKeyWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -125,7 +125,7 @@ void chooseReply(TForm1& form, std::string_view previousPhrase) {
   }
 
   loadWorking(form, files::kKnowledgeBase);
-  const SpellingAid spelling{form.keyWords, &SpellingDictionary::russian()};
+  const SpellingAid spelling{form.keyWords, &SpellingDictionary::russian(), &form.personNames};
   if (const auto answer =
           answerFromKnowledge(form.RE2, phrase, state, random, form.platform().accelerator(), &spelling)) {
     state.ReplyText = answer->text;

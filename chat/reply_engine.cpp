@@ -175,7 +175,8 @@ std::optional<KnowledgeAnswer> answerFromKnowledge(const LineBuffer& words, cons
   bool mended = false;
   if (index == 0 && spelling != nullptr) {
     spelling->keyWords.update(words.lines());
-    if (const auto corrected = mendedPhrase(phrase.text(), spelling->keyWords, spelling->dictionary)) {
+    if (const auto corrected =
+            mendedPhrase(phrase.text(), spelling->keyWords, spelling->dictionary, spelling->names)) {
       index = mainPassesLine(words, UpperPhrase(*corrected), accelerator);
       mended = index != 0;
     }

@@ -81,11 +81,13 @@ struct KnowledgeAnswer {
 };
 
 // What the second chance for misspelt words needs (typo_mend.h): the key
-// words of the knowledge base, brought up to date where they are used, and
-// a spelling dictionary, which may be null.
+// words of the knowledge base, brought up to date where they are used, a
+// spelling dictionary and the names a user may go by, either of which may
+// be null.
 struct SpellingAid {
   KeyWords& keyWords;
   const SpellingDictionary* dictionary;
+  const PersonNames* names = nullptr;
 };
 
 // The answer of the knowledge base `words` (Base\Words.Dat, line 0 its

@@ -68,7 +68,8 @@ bool holds(const std::vector<Word>& words, std::string_view utf8Words) {
 }
 
 // Where the name stands in the phrase, by the ways a name is given: the
-// word after «меня зовут», or the word between «меня» and «зовут».
+// word after «меня зовут», the word between «меня» and «зовут», the word
+// after «я» or «меня» alone.
 std::optional<std::size_t> namePosition(const std::vector<Word>& words) {
   static const std::array<std::vector<std::string>, 7> before = {
       pattern("меня зовут"), pattern("зовут меня"), pattern("зови меня"),  pattern("называй меня"),
@@ -88,6 +89,14 @@ std::optional<std::size_t> namePosition(const std::vector<Word>& words) {
     const bool clauseStart = k == 0 || words[k - 1].endsClause;
     if (clauseStart && words[k].folded == i[0] && !words[k].endsClause && words[k + 1].endsClause)
       return k + 1;
+  }
+  // «Меня Лена», «а меня Лена»: the name as the phrase's last word, so that
+  // «меня бесит» or «меня Лена позвала» is no name given.
+  static const std::string a = pattern("а")[0];
+  if (words.size() >= 2 && words[words.size() - 2].folded == me[0] && !words[words.size() - 2].endsClause) {
+    std::size_t k = words.size() - 2;
+    if (k > 0 && words[k - 1].folded == a && !words[k - 1].endsClause) --k;
+    if (k == 0 || words[k - 1].endsClause) return words.size() - 1;
   }
   return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a user's phrase says about the user: a name given in one of the
 // common ways («меня зовут Лена», «зови меня Лена», «моё имя Лена», «я Лена»,
-// or the name alone right after the program asked for it), a wish that the
+// «а меня Лена», or the name alone right after the program asked for it), a wish that the
 // name be forgotten, a question about it, and the user's gender where the
 // name or the user's own forms tell it («я устала», «я пришёл», «я рада»).
 // A word counts as a name only when the list of names holds it, so «меня

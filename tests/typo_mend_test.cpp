@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/line_buffer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/text.h"
 
@@ -29,8 +30,17 @@ const SpellingDictionary& russian() {
   return dictionary;
 }
 
-std::string mended(const char* phrase, const KeyWords& keys, const SpellingDictionary* dictionary) {
-  const auto text = mendedPhrase(cp(phrase), keys, dictionary);
+PersonNames namesOf(std::initializer_list<const char*> lines) {
+  std::vector<std::string> text = {cp("Имена")};
+  for (const char* line : lines) text.push_back(cp(line));
+  LineBuffer buffer;
+  buffer.assign(text);
+  return PersonNames(buffer);
+}
+
+std::string mended(const char* phrase, const KeyWords& keys, const SpellingDictionary* dictionary,
+                   const PersonNames* names = nullptr) {
+  const auto text = mendedPhrase(cp(phrase), keys, dictionary, names);
   return text ? utf(*text) : "-";
 }
 
@@ -63,12 +73,103 @@ TEST(TypoMend, MisspeltWordsBecomeTheKeyWordsTheyMeant) {
   }
 }
 
+// Words that are no typos of the key words they come near: brands, foreign
+// words, names. Typos of the same key words are still mended.
+TEST(TypoMend, UnknownWordsThatOnlyLookLikeKeyWordsStayAsTheyAre) {
+  ASSERT_TRUE(russian().available());
+  const KeyWords keys = keysOf({"ЧАЙФ", "КАША", "САМСА", "ХАНДР", "ЗДРАВСТВУЙ", "ПРИВЕТ", "СПАСИБ", "ИЗВИН",
+                                "ПОЖАЛУЙСТ", "ЛАПА", "ПИВО"});
+  const PersonNames names = namesOf({"м Иннокентий Кеша Кешка", "ж Мария Маша"});
+  static const struct Case {
+    const char* phrase;
+    const char* mended;  // "-" when nothing changes
+  } cases[] = {
+      // Another first letter, or one added or dropped before it.
+      {"КУПИЛА АЙФОН.", "-"},
+      {"У МЕНЯ АНДРОИД.", "-"},
+      {"ДРАСТВУЙ.", "-"},
+      {"ОРИВЕТ.", "-"},
+      {"ЧИВО?", "-"},
+      // A stem whose ending makes no word.
+      {"А У МЕНЯ САМСУНГ.", "-"},
+      // A listed name.
+      {"МОЙ ПОПУГАЙ КЕША.", "-"},
+      {"КЕШКА!", "-"},
+      // Typos of the same key words.
+      {"ПЖАЛУЙСТА.", "ПОЖАЛУЙСТА."},
+      {"ИЗВЕНИТЕ!", "ИЗВИНИТЕ!"},
+      {"КАЩА.", "КАША."},
+      {"ЧАЙВ.", "ЧАЙФ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    EXPECT_EQ(mended(c.phrase, keys, &russian(), &names), c.mended);
+  }
+  // Only the list keeps a name from becoming a key word.
+  EXPECT_EQ(mended("КЕША.", keys, &russian()), "КАША.");
+}
+
+// Four letters leave too little to tell a typo from another word.
+TEST(TypoMend, AShortKeyWordIsNoStemOfALongerWordNorAShortWordOfALongerKeyWord) {
+  const KeyWords keys = keysOf({"ЛАПА", "РАБОТ", "ЛЕГКО", "МЕРСИ"});
+  static const struct Case {
+    const char* phrase;
+    const char* mended;
+  } cases[] = {
+      {"ЛОПА.", "ЛАПА."}, {"ЛОПАХ.", "ЛАПАХ."}, {"ЛОПАТКИ.", "-"},        {"ЛЕГО.", "-"},
+      {"МЕРС.", "-"},     {"МЕРСЫ.", "МЕРСИ."}, {"РОБОТАЮ.", "РАБОТАЮ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    EXPECT_EQ(mended(c.phrase, keys, nullptr), c.mended);
+  }
+}
+
+TEST(TypoMend, WordsTypedTogetherAreSplitIntoTheTwoWordsOfAKey) {
+  ASSERT_TRUE(russian().available());
+  const KeyWords keys = keysOf({"КАК ДЕЛА", "Я ТОЖЕ", "ЧТО ДЕЛАЕШ", "НЕ ЗНАЮ", "НЕЗНАЮ", "Я В ШОКЕ", "ЗА ЧЕМ",
+                                "ПРИВЕТ", "СПОКОЙНОЙ НОЧИ"});
+  static const struct Case {
+    const char* phrase;
+    const char* mended;
+  } cases[] = {
+      {"КАКДЕЛА?", "КАК ДЕЛА?"},
+      {"ПРИВЕТ, КАКДЕЛА?", "ПРИВЕТ, КАК ДЕЛА?"},
+      {"ЯТОЖЕ.", "Я ТОЖЕ."},
+      {"ЧТОДЕЛАЕШЬ?", "ЧТО ДЕЛАЕШЬ?"},
+      {"НЕЗНАЮ.", "НЕ ЗНАЮ."},
+      {"СПОКОЙНОЙНОЧИ!", "СПОКОЙНОЙ НОЧИ!"},
+      {"ЯНЕЗНАЮ.", "Я НЕЗНАЮ."},
+      {"НУПРИВЕТ.", "НУ ПРИВЕТ."},
+      // Only as a key holds them, and no stem of fewer than four letters.
+      {"ДЕЛАКАК.", "-"},
+      {"КАКДЕЛИШКИ?", "-"},
+      {"ЯВАС.", "-"},
+      {"ЖУПРИВЕТ.", "-"},
+      {"ИКСПРИВЕТ.", "-"},
+      // A word the dictionary knows is no two words.
+      {"ЗАЧЕМ?", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    EXPECT_EQ(mended(c.phrase, keys, &russian()), c.mended);
+  }
+
+  // A key learned later splits words too.
+  std::vector<std::string> lines = {cp("База"), cp("ПРИВЕТ^Ответ.;")};
+  KeyWords learning(std::vector<std::string_view>(lines.begin(), lines.end()));
+  EXPECT_EQ(mended("НУЛАДНО.", learning, &russian()), "-");
+  lines.push_back(cp("НУ ЛАДНО^Ответ.;"));
+  learning.update(std::vector<std::string_view>(lines.begin(), lines.end()));
+  EXPECT_EQ(mended("НУЛАДНО.", learning, &russian()), "НУ ЛАДНО.");
+}
+
 TEST(TypoMend, WithoutADictionaryTheKeyWordsAloneDecide) {
   const KeyWords keys = keysOf({"ПРИВЕТ", "ЛАПА"});
   EXPECT_EQ(mended("ПРЕВЕТ.", keys, nullptr), "ПРИВЕТ.");
-  // «ПАПА» is spelt right, but only the dictionary can tell.
-  EXPECT_EQ(mended("ПАПА.", keys, nullptr), "ЛАПА.");
-  EXPECT_EQ(mended("ПАПА.", keys, &russian()), "-");
+  // «ЛАМА» is spelt right, but only the dictionary can tell.
+  EXPECT_EQ(mended("ЛАМА.", keys, nullptr), "ЛАПА.");
+  EXPECT_EQ(mended("ЛАМА.", keys, &russian()), "-");
 
   test::TemporaryFolder empty;
   const SpellingDictionary missing(empty.path() / "ru_RU.aff", empty.path() / "ru_RU.dic");
