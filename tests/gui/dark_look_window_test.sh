@@ -18,11 +18,7 @@ unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
 sed -i -e 's/^\(Visual effect\)=.*/\1=No/' -e 's/^\(Colour [^=]*\)=.*/\1=0/' "$folder/Config.ini"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 say_in_window "$chat" "$window" "привет"
 type_russian "как"
 wait_until "the program to be idle" is_idle "$chat"
