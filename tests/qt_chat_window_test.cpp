@@ -286,6 +286,22 @@ TEST_F(QtChatWindowTest, StatusPanelsShowTheirWholeTextsAndTheLastRunsToTheEdge)
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
       EXPECT_LE(bar->width() - panels.back()->geometry().right(), 3);
     }
+    // The bar runs to the window's right and bottom edges, also where the
+    // window manager makes a maximised window larger than the model counts
+    // (it takes off the side borders), and its last panel with it.
+    for (const int larger : fullScreen ? std::vector{0, 4} : std::vector{0}) {
+      SCOPED_TRACE(std::string(fullScreen ? "full screen" : "normal") + " " + std::to_string(larger) +
+                   " px larger");
+      if (larger > 0) {
+        // The offscreen platform keeps a maximised window at the screen's size.
+        window()->setWindowState(Qt::WindowNoState);
+        window()->resize(window()->size() + QSize(larger, larger));
+        QCoreApplication::processEvents();
+      }
+      EXPECT_EQ(bar->mapTo(window(), QPoint(bar->width(), bar->height())),
+                QPoint(window()->width(), window()->height()));
+      EXPECT_LE(bar->width() - statusPanels().back()->geometry().right(), 3);
+    }
   }
 }
 
