@@ -242,9 +242,11 @@ TEST_F(QtChatWindowTest, TabGoesThroughTheOnScreenKeyboardRowByRow) {
     return std::tuple(group.top + key.bounds().top, group.left + key.bounds().left);
   };
   std::vector<const ui::Button*> keys;
+  keys.reserve(keyboard.characterKeys().size());
   for (const auto& key : keyboard.characterKeys()) keys.push_back(key.get());
   std::stable_sort(keys.begin(), keys.end(), [&](auto* a, auto* b) { return place(*a) < place(*b); });
   std::vector<std::string> expected;
+  expected.reserve(keys.size() + 5);
   for (const ui::Button* key : keys) expected.push_back(key->name());
   for (const char* other : {"SB62", "SB66", "SB23", "SB63"}) expected.emplace_back(other);
   expected.push_back(expected.front());
