@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "apps/launch_failure.h"
 #include "apps/terminal_options.h"
 #include "base/failure.h"
 #include "base/file_io.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     application.showError(cannotOpenWorkingFolder(folderFailure).message());
     return 1;
   }
+  if (const std::optional<std::string> launchFailure = apps::takeLaunchFailure())
+    application.showError(*launchFailure);
   // A Config.ini that cannot be read or written is reported by the window's
   // creation step; the window opens anyway.
   config_editor::createConfigEditor(application);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "apps/launch_failure.h"
 #include "apps/terminal_options.h"
 #include "base/failure.h"
 #include "base/file_io.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     application.showError(cannotOpenWorkingFolder(folderFailure).message());
     return 1;
   }
+  if (const std::optional<std::string> launchFailure = apps::takeLaunchFailure())
+    application.showError(*launchFailure);
   try {
     chat::createChatProgram(application);
   } catch (const Failure& failure) {

@@ -75,6 +75,7 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
       Form1(main),
       GroupBox1(*this, "GroupBox1", nullptr, "Знаки:"_cp1251),
       GroupBox2(*this, "GroupBox2", nullptr, "Буквы:"_cp1251),
+      characterKeys_(makeCharacterKeys()),
       SB62(*this, "SB62", nullptr, Button::Kind::Flat, "Bcksp"),
       SB66(*this, "SB66", nullptr, Button::Kind::Flat, "[Enter]"),
       SB23(*this, "SB23", nullptr, Button::Kind::Flat, "Пробел"_cp1251),
@@ -102,41 +103,6 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
   SB66.setAccessibleName("Сказать фразу"_cp1251);
   SB63.setAccessibleDescription("Большие или маленькие буквы"_cp1251);
 
-  auto addKey = [this](std::string name, ui::GroupBox& group, std::string caption, ui::Rect bounds,
-                       char appended, bool isLetter) {
-    auto key =
-        std::make_unique<Button>(*this, std::move(name), &group, Button::Kind::Flat, std::move(caption));
-    key->setBounds(bounds);
-    key->setAccessibleDescription(isLetter ? "буква"_cp1251 : "знак"_cp1251);
-    if (isLetter) {
-      key->onClick = [this, appended] { append(CapsState == 1 ? appended : lower1251(appended)); };
-    } else {
-      key->onClick = [this, appended] { append(appended); };
-    }
-    characterKeys_.push_back(std::move(key));
-  };
-  int column = 0;
-  for (const SignKey& sign : kSignRow1) {
-    addKey(sign.name, GroupBox1, captionOf(sign.character), {25 + 16 * column++, 16, 16, 17}, sign.character,
-           false);
-    characterKeys_.back()->setAccessibleName(std::string(sign.spoken));
-  }
-  column = 0;
-  for (const SignKey& sign : kSignRow2) {
-    addKey(sign.name, GroupBox1, captionOf(sign.character), {65 + 16 * column++, 33, 16, 17}, sign.character,
-           false);
-    characterKeys_.back()->setAccessibleName(std::string(sign.spoken));
-  }
-  int number = kFirstLetterKey;
-  column = 0;
-  for (const char capital : kLettersRow1)
-    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital),
-           {8 + 17 * column++, 16, 17, 17}, capital, true);
-  column = 0;
-  for (const char capital : kLettersRow2)
-    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital),
-           {16 + 17 * column++, 33, 17, 17}, capital, true);
-
   onCreate = [this] { FormCreate(); };
   SB23.onClick = [this] { SB23Click(); };
   SB62.onClick = [this] { SB62Click(); };
@@ -148,6 +114,45 @@ TForm4::TForm4(ui::Application& application, TForm1& main)
   // Closed by the window system: give the main window back as the menu's
   // own close command does, so it is never left disabled.
   onSystemClose = [this] { N2Click(); };
+}
+
+std::vector<std::unique_ptr<Button>> TForm4::makeCharacterKeys() {
+  std::vector<std::unique_ptr<Button>> keys;
+  auto addKey = [this, &keys](std::string name, ui::GroupBox& group, std::string caption, ui::Rect bounds,
+                              char appended, bool isLetter) {
+    auto key =
+        std::make_unique<Button>(*this, std::move(name), &group, Button::Kind::Flat, std::move(caption));
+    key->setBounds(bounds);
+    key->setAccessibleDescription(isLetter ? "буква"_cp1251 : "знак"_cp1251);
+    if (isLetter) {
+      key->onClick = [this, appended] { append(CapsState == 1 ? appended : lower1251(appended)); };
+    } else {
+      key->onClick = [this, appended] { append(appended); };
+    }
+    keys.push_back(std::move(key));
+  };
+  int column = 0;
+  for (const SignKey& sign : kSignRow1) {
+    addKey(sign.name, GroupBox1, captionOf(sign.character), {25 + 16 * column++, 16, 16, 17}, sign.character,
+           false);
+    keys.back()->setAccessibleName(std::string(sign.spoken));
+  }
+  column = 0;
+  for (const SignKey& sign : kSignRow2) {
+    addKey(sign.name, GroupBox1, captionOf(sign.character), {65 + 16 * column++, 33, 16, 17}, sign.character,
+           false);
+    keys.back()->setAccessibleName(std::string(sign.spoken));
+  }
+  int number = kFirstLetterKey;
+  column = 0;
+  for (const char capital : kLettersRow1)
+    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital),
+           {8 + 17 * column++, 16, 17, 17}, capital, true);
+  column = 0;
+  for (const char capital : kLettersRow2)
+    addKey("SB" + std::to_string(number++), GroupBox2, std::string(1, capital),
+           {16 + 17 * column++, 33, 17, 17}, capital, true);
+  return keys;
 }
 
 Button& TForm4::key(std::string_view name) const {

@@ -29,10 +29,17 @@ class TForm4 : public ui::Form {
 
   ui::GroupBox GroupBox1;  // "Знаки:"
   ui::GroupBox GroupBox2;  // "Буквы:"
-  ui::Button SB62;         // Backspace
-  ui::Button SB66;         // "[Enter]"
-  ui::Button SB23;         // space
-  ui::Button SB63;         // Caps Lock
+
+ private:
+  // Made before the keys below: Tab visits the controls in the order they
+  // are made, so it goes through the character keys row by row first.
+  std::vector<std::unique_ptr<ui::Button>> characterKeys_;
+
+ public:
+  ui::Button SB62;  // Backspace
+  ui::Button SB66;  // "[Enter]"
+  ui::Button SB23;  // space
+  ui::Button SB63;  // Caps Lock
   ui::MenuItem N1;
   ui::MenuItem N2;
   ui::MenuItem N3;
@@ -57,9 +64,10 @@ class TForm4 : public ui::Form {
   void T1Timer();
 
  private:
+  // The sign keys in GroupBox1 and the letter keys in GroupBox2, placed and
+  // named, in screen order.
+  std::vector<std::unique_ptr<ui::Button>> makeCharacterKeys();
   void append(char c);
-
-  std::vector<std::unique_ptr<ui::Button>> characterKeys_;
 };
 
 }  // namespace lormika::chat

@@ -17,14 +17,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "chat/chat_program.h"
 #include "chat/main_window.h"
 #include "chat/program_files.h"
+#include "chat/virtual_keyboard.h"
 #include "tests/support/chat_fixture.h"
 #include "tests/support/qt_support.h"
 #include "tests/support/test_platform.h"
@@ -228,6 +232,39 @@ TEST_F(QtChatWindowTest, PollLeavesTheFocusWhereTabPutItUntilTheUserClicks) {
   EXPECT_TRUE(input->hasFocus());
 }
 
+// Tab reads the on-screen keyboard as it is drawn, from the key the window
+// opens on: the character keys row by row, left to right, then the keys
+// beside and below them, and round again.
+TEST_F(QtChatWindowTest, TabGoesThroughTheOnScreenKeyboardRowByRow) {
+  const chat::TForm4& keyboard = program->Form4;
+  auto place = [](const ui::Control& key) {
+    const ui::Rect& group = key.parent()->bounds();
+    return std::tuple(group.top + key.bounds().top, group.left + key.bounds().left);
+  };
+  std::vector<const ui::Button*> keys;
+  keys.reserve(keyboard.characterKeys().size());
+  for (const auto& key : keyboard.characterKeys()) keys.push_back(key.get());
+  std::stable_sort(keys.begin(), keys.end(), [&](auto* a, auto* b) { return place(*a) < place(*b); });
+  std::vector<std::string> expected;
+  expected.reserve(keys.size() + 5);
+  for (const ui::Button* key : keys) expected.push_back(key->name());
+  for (const char* other : {"SB62", "SB66", "SB23", "SB63"}) expected.emplace_back(other);
+  expected.push_back(expected.front());
+
+  application.handleEvent([this] { form().N22.click(); });
+  QWidget* window = platform.windowOf(keyboard);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  // Past the window system's events still queued for the main window.
+  QCoreApplication::processEvents();
+  std::vector<std::string> walked{QApplication::focusWidget()->objectName().toStdString()};
+  for (std::size_t press = 1; press < expected.size(); ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(walked, expected);
+}
+
 TEST_F(QtChatWindowTest, StatusPanelsShowTheirWholeTextsAndTheLastRunsToTheEdge) {
   static const struct Case {
     const char* name;
@@ -250,6 +287,22 @@ TEST_F(QtChatWindowTest, StatusPanelsShowTheirWholeTextsAndTheLastRunsToTheEdge)
       for (const QLabel* panel : panels)
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
       EXPECT_LE(bar->width() - panels.back()->geometry().right(), 3);
+    }
+    // The bar runs to the window's right and bottom edges, also where the
+    // window manager makes a maximised window larger than the model counts
+    // (it takes off the side borders), and its last panel with it.
+    for (const int larger : fullScreen ? std::vector{0, 4} : std::vector{0}) {
+      SCOPED_TRACE(std::string(fullScreen ? "full screen" : "normal") + " " + std::to_string(larger) +
+                   " px larger");
+      if (larger > 0) {
+        // The offscreen platform keeps a maximised window at the screen's size.
+        window()->setWindowState(Qt::WindowNoState);
+        window()->resize(window()->size() + QSize(larger, larger));
+        QCoreApplication::processEvents();
+      }
+      EXPECT_EQ(bar->mapTo(window(), QPoint(bar->width(), bar->height())),
+                QPoint(window()->width(), window()->height()));
+      EXPECT_LE(bar->width() - statusPanels().back()->geometry().right(), 3);
     }
   }
 }

@@ -12,9 +12,8 @@ start_accessibility_bus
 failure_screenshot="$artifacts/accessibility-answer-failure.png"
 
 folder="$(fresh_folder "$data")"
-start_on_accessibility_bus "$folder" "$lormika" 'ЛОРМИКА'
-program=$started window=$started_window
-wait_until "the display to be still" display_still "$window"
+start_chat_on_accessibility_bus "$folder" "$lormika"
+program=$chat
 
 inserts="$scratch/inserts"
 /usr/bin/python3 "$accessibility_script" inserts lormika "$inserts" &

@@ -17,8 +17,8 @@ failure_screenshot="$artifacts/accessibility-tree-failure.png"
 mkdir -p "$artifacts"
 
 folder="$(fresh_folder "$data")"
-start_on_accessibility_bus "$folder" "$lormika" 'ЛОРМИКА'
-program=$started window=$started_window
+start_chat_on_accessibility_bus "$folder" "$lormika"
+program=$chat
 wait_until "the program to be idle" is_idle "$program"
 
 tree="$scratch/lormika.tree"

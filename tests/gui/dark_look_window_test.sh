@@ -18,11 +18,7 @@ unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
 sed -i -e 's/^\(Visual effect\)=.*/\1=No/' -e 's/^\(Colour [^=]*\)=.*/\1=0/' "$folder/Config.ini"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 say_in_window "$chat" "$window" "привет"
 type_russian "как"
 wait_until "the program to be idle" is_idle "$chat"
@@ -69,11 +65,12 @@ sleep 0.5
 screenshot "$shots-full-screen.png"
 # The two pixels along the right and the bottom edge of the screen, below
 # the title bar and the menu: none of the window's own light grey (#EFEFEF)
-# there; a panel's frame is darker.
+# there. The status bar runs to both edges, its panels' white edge along
+# the bottom.
 for strip in "2x600+1022+100" "900x2+50+766"; do
-  share="$(import -window root png:- | convert png:- -crop "$strip" +repage -colorspace Gray -threshold 85% \
-    -format '%[fx:mean]' info:)"
-  echo "the strip $strip: $share of the pixels light"
+  share="$(import -window root png:- | convert png:- -crop "$strip" +repage -fuzz 2% -fill black +opaque '#EFEFEF' \
+    -fill white -opaque '#EFEFEF' -colorspace Gray -format '%[fx:mean]' info:)"
+  echo "the strip $strip: $share of the pixels the window's light grey"
   [ "$share" = 0 ] || fail "a light strip runs along the edge at $strip in full screen"
 done
 open_service_menu "$chat" "$window"

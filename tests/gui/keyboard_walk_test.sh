@@ -52,9 +52,8 @@ walk_reached() {
 }
 
 folder="$(fresh_folder "$data")"
-start_on_accessibility_bus "$folder" "$lormika" 'ЛОРМИКА'
-program=$started window=$started_window
-wait_until "the display to be still" display_still "$window"
+start_chat_on_accessibility_bus "$folder" "$lormika"
+program=$chat
 input='text|Ваша фраза'
 wait_until "the focus in the input line" focused_is lormika "$input"
 

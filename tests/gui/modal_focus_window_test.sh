@@ -14,11 +14,7 @@ unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
 sed -i -e 's/^\(Visual effect\)=.*/\1=No/' "$folder/Config.ini"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 
 # Clicks the main window's display and checks that the modal window keeps
 # the keyboard.

@@ -464,3 +464,10 @@ start_on_accessibility_bus() {
   wait_for_focus "$started_window"
   wait_until "$(basename "$program") on the accessibility bus" at_spi ready "$(basename "$program")"
 }
+
+# Starts the chat program as start_chat does and waits until it is on the
+# accessibility bus too. REQUIRES: start_accessibility_bus.
+start_chat_on_accessibility_bus() {
+  start_chat "$1" "$2"
+  wait_until "$(basename "$2") on the accessibility bus" at_spi ready "$(basename "$2")"
+}

@@ -28,11 +28,7 @@ grep -q $'^Colour main background=0\r$' "$folder/Config.ini" || fail "Config.ini
 mkdir "$XDG_DATA_HOME/lormika-cpu"
 echo "Привет" | "$lormika_kb" put "$XDG_DATA_HOME/lormika-cpu/Txt.Dat" >/dev/null
 
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 
 # Checks the bar at the bottom of the window: silver beside the mode text,
 # and the mode panel reading «Режим Cpu\<mode>».

@@ -75,10 +75,8 @@ choose_cpu_cpu() { xdotool key Return; }
 
 start_program() {
   local folder="$1" x="$2" y="$3"
-  start_in "$folder" "$lormika"
-  program=$started
-  window="$(wait_for_window 'ЛОРМИКА' "$program")"
-  wait_for_focus "$window"
+  start_chat "$folder" "$lormika"
+  program=$chat
   # Side by side, so that a click meets the window it is meant for.
   xdotool windowmove "$window" "$x" "$y"
   wait_until "the window to move" window_at "$window" "$x" "$y"

@@ -27,11 +27,7 @@ failure_screenshot="$shots-failure.png"
 unexpected_window='^Лормика$'
 
 folder="$(fresh_folder "$data")"
-start_in "$folder" "$lormika"
-chat=$started
-window="$(wait_for_window 'ЛОРМИКА' "$chat")"
-wait_for_focus "$window"
-wait_until "the display to be still" display_still "$window"
+start_chat "$folder" "$lormika"
 
 # Checks that a main window keeps its size: its size hints fix it, the
 # window manager offers neither resizing nor maximising, and a double click

@@ -1,6 +1,8 @@
 #include "ui/qt/static_peers.h"
 
+#include <QEvent>
 #include <QPixmap>
+#include <algorithm>
 
 #include "ui/qt/accessible_roles.h"
 #include "ui/qt/conversions.h"
@@ -102,6 +104,8 @@ StatusBarPeer::StatusBarPeer(StatusBar& bar, QWidget* parent)
     panels_.push_back(label);
   }
   attach(row_);
+  parent->installEventFilter(this);
+  placeAlongBottom();
   applyTexts();
 }
 
@@ -111,7 +115,23 @@ void StatusBarPeer::changed(Change what) {
     return;
   }
   ControlPeer::changed(what);
+  if (what == Change::Geometry) placeAlongBottom();
   if (what == Change::Geometry || what == Change::Font) placePanels();
+}
+
+bool StatusBarPeer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == row_->parentWidget() && event->type() == QEvent::Resize) {
+    placeAlongBottom();
+    placePanels();
+  }
+  return false;
+}
+
+void StatusBarPeer::placeAlongBottom() {
+  const QWidget* parent = row_->parentWidget();
+  const int height = bar_.bounds().height;
+  const QRect place(0, parent->height() - height, parent->width(), height);
+  if (row_->geometry() != place) row_->setGeometry(place);
 }
 
 void StatusBarPeer::applyTexts() {
@@ -131,7 +151,8 @@ void StatusBarPeer::placePanels() {
   const std::vector<int> widths = bar_.shownWidths(needed);
   int left = 0;
   for (size_t i = 0; i < panels_.size(); ++i) {
-    const QRect place(left, kPanelGap, widths[i] - kPanelGap, bar_.bounds().height - kPanelGap);
+    const int width = i + 1 < panels_.size() ? widths[i] : std::max(widths[i], row_->width() - left);
+    const QRect place(left, kPanelGap, width - kPanelGap, bar_.bounds().height - kPanelGap);
     if (panels_[i]->geometry() != place) panels_[i]->setGeometry(place);
     left += widths[i];
   }

@@ -61,13 +61,20 @@ class MemoPeer : public ControlPeer {
 };
 
 // A row of sunken panels in the bar's own colours, as wide as the model's
-// rule for the texts they show.
+// rule for the texts they show. The bar lies along the bottom of its parent
+// and as wide as it, the last panel to its right edge: a maximised window
+// the window manager gives no side borders is wider than the client area
+// the model counts, and the bar still reaches the window's edges.
 class StatusBarPeer : public ControlPeer {
  public:
   StatusBarPeer(StatusBar& bar, QWidget* parent);
   void changed(Change what) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void placeAlongBottom();
   void applyTexts();
   void placePanels();
 
