@@ -58,6 +58,15 @@ require_tools() {
   done
 }
 
+# Skips the test unless every named Debian package is installed.
+require_packages() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+      skip "$package is missing (scripts/packages.sh installs it)"
+  done
+}
+
 # How many screen pixels the programs draw for one of their own: 2 under
 # QT_SCALE_FACTOR=2, as on a screen of twice the density.
 screen_scale=1
@@ -111,8 +120,7 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'windo
 # where Weston or Qt's Wayland plugin is missing. REQUIRES: start_display.
 start_wayland_compositor() {
   require_tools weston
-  dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q "ok installed" ||
-    skip "qt6-wayland is missing (scripts/packages.sh installs it)"
+  require_packages qt6-wayland
   # No panel and no on-screen keyboard: the programs' windows alone, on a
   # background of one colour.
   printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'panel-position=none' 'background-color=0xff606060' \

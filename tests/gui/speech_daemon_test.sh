@@ -9,10 +9,7 @@ lormika="$1" lormika_kb="$2" data="$3" artifacts="$4"
 source "$(dirname "$0")/session.sh"
 
 require_tools speech-dispatcher
-for package in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-    skip "$package is missing (scripts/packages.sh installs it)"
-done
+require_packages qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
 
 start_display
 failure_screenshot="$artifacts/lormika-speech-daemon-failure.png"
