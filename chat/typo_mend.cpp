@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_set>
 
 #include "base/cp1251.h"
 #include "chat/knowledge_line.h"
@@ -135,8 +134,6 @@ void KeyWords::update(const std::vector<std::string_view>& lines) {
     lineCount_ = lines.size();
     return;
   }
-  std::unordered_set<std::string_view> seen(words_.begin(), words_.end());
-  seen.reserve(words_.size() + 2 * (lines.size() - lineCount_));
   std::vector<std::string_view> added;
   for (std::size_t i = std::max<std::size_t>(lineCount_, 1); i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -150,13 +147,18 @@ void KeyWords::update(const std::vector<std::string_view>& lines) {
       std::size_t letters = 0;
       while (letters < token.size() && isRussianLetter(token[letters])) ++letters;
       const bool wholeWord = letters == token.size() || !isLetter(token[letters]);
-      if (letters >= kShortestMended && wholeWord && seen.insert(token.substr(0, letters)).second)
-        added.push_back(token.substr(0, letters));
+      if (letters >= kShortestMended && wholeWord) added.push_back(token.substr(0, letters));
       if (space == std::string_view::npos) break;
       rest.remove_prefix(space + 1);
     }
   }
   lineCount_ = lines.size();
+  // Sorted and looked up in the sorted words, so that a learned line costs
+  // its own words rather than a pass over every word known.
+  std::sort(added.begin(), added.end());
+  added.erase(std::unique(added.begin(), added.end()), added.end());
+  std::erase_if(
+      added, [&](std::string_view word) { return std::binary_search(words_.begin(), words_.end(), word); });
   // The few words a learned line brings are put in their places; a whole
   // base is sorted once.
   if (added.size() <= kFewWords) {
