@@ -167,18 +167,15 @@ std::shared_ptr<const KeptLines> LineBuffer::keptForm() const {
   for (std::string_view line : lines_) {
     if (!inText(line)) addedSize += line.size();
   }
+  // Reserved whole, the added text never moves while the views are taken.
   kept->added.reserve(addedSize);
-  for (std::string_view line : lines_) {
-    if (!inText(line)) kept->added += line;
-  }
   kept->lines.reserve(lines_.size());
-  const char* added = kept->added.data();
   for (std::string_view line : lines_) {
     if (inText(line)) {
       kept->lines.push_back(line);
     } else {
-      kept->lines.emplace_back(added, line.size());
-      added += line.size();
+      kept->lines.emplace_back(kept->added.data() + kept->added.size(), line.size());
+      kept->added += line;
     }
   }
   return kept;
