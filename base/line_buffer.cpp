@@ -1,5 +1,6 @@
 #include "base/line_buffer.h"
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <span>
@@ -47,6 +48,7 @@ void LineBuffer::read(const std::filesystem::path& file, std::string_view name, 
   const std::int64_t identityTakenNs = kept != nullptr ? wallClockNs() : 0;
   FileIdentity identity;
   std::error_code reason;
+  savedLines_.reset();
   const auto bytes = readWholeFileInto(file, spare_, &reason, &identity);
   if (!bytes) throw cannotOpenFile(name, reason);
   // Taken again after the move: a short file's bytes stay inside the string
@@ -90,8 +92,10 @@ void LineBuffer::takeKept(std::shared_ptr<const KeptLines> kept, std::string_vie
 // The room of a text that nobody holds any more is the next read's.
 void LineBuffer::letGo(const std::shared_ptr<const KeptLines>& loaded) {
   if (loaded && loaded.use_count() == 1 && loaded->text && loaded->text.use_count() == 1 &&
-      loaded->text->capacity() > spare_.capacity())
+      loaded->text->capacity() > spare_.capacity()) {
     spare_ = std::move(*loaded->text);
+    savedLines_.reset();
+  }
 }
 
 void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const {
@@ -99,13 +103,15 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
   const std::string shown = folder.shownPath(file);
   KeptFiles* const kept = folder.keptFiles();
   if (kept == nullptr) {
-    write(file, shown, folder.accelerator(), nullptr);
+    write(file, shown, folder.accelerator(), nullptr, 0);
     return;
   }
   FileIdentity saved;
-  write(file, shown, folder.accelerator(), &saved);
+  write(file, shown, folder.accelerator(), &saved, linesUnchangedSinceSave());
   try {
-    kept->keepSaved(file, saved, keptForm());
+    std::shared_ptr<const KeptLines> lines = keptForm();
+    kept->keepSaved(file, saved, lines);
+    savedLines_ = lines;
   } catch (const std::bad_alloc&) {
     // The file is saved; only its next load reads it again.
     kept->forget(file);
@@ -113,14 +119,28 @@ void LineBuffer::save(const WorkingFolder& folder, std::string_view name) const 
 }
 
 void LineBuffer::saveFile(const std::filesystem::path& file, std::string_view name) const {
-  write(file, name, nullptr, nullptr);
+  write(file, name, nullptr, nullptr, 0);
+}
+
+std::size_t LineBuffer::linesUnchangedSinceSave() const {
+  const std::shared_ptr<const KeptLines> saved = savedLines_.lock();
+  if (!saved || savedParagraphs_.size() != saved->lines.size() + 1) return 0;
+  const std::size_t most = std::min(lines_.size(), saved->lines.size());
+  std::size_t same = 0;
+  while (same < most && lines_[same].data() == saved->lines[same].data() &&
+         lines_[same].size() == saved->lines[same].size())
+    ++same;
+  return same;
 }
 
 void LineBuffer::write(const std::filesystem::path& file, std::string_view name,
-                       const Accelerator* accelerator, FileIdentity* saved) const {
+                       const Accelerator* accelerator, FileIdentity* saved, std::size_t from) const {
+  // From here the room holds no save's RTF until the save has kept its lines.
+  savedLines_.reset();
+  const Accelerator plain;
   std::string_view rtf;
   try {
-    rtf = accelerator != nullptr ? writeRtfInto(lines_, spare_, *accelerator) : writeRtfInto(lines_, spare_);
+    rtf = writeRtfInto(lines_, spare_, accelerator != nullptr ? *accelerator : plain, from, savedParagraphs_);
   } catch (const std::bad_alloc&) {
     throw cannotCreateFile(name, std::make_error_code(std::errc::not_enough_memory));
   }
@@ -147,18 +167,15 @@ std::shared_ptr<const KeptLines> LineBuffer::keptForm() const {
   for (std::string_view line : lines_) {
     if (!inText(line)) addedSize += line.size();
   }
+  // Reserved whole, the added text never moves while the views are taken.
   kept->added.reserve(addedSize);
-  for (std::string_view line : lines_) {
-    if (!inText(line)) kept->added += line;
-  }
   kept->lines.reserve(lines_.size());
-  const char* added = kept->added.data();
   for (std::string_view line : lines_) {
     if (inText(line)) {
       kept->lines.push_back(line);
     } else {
-      kept->lines.emplace_back(added, line.size());
-      added += line.size();
+      kept->lines.emplace_back(kept->added.data() + kept->added.size(), line.size());
+      kept->added += line;
     }
   }
   return kept;

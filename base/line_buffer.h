@@ -80,7 +80,10 @@ class LineBuffer {
             const Accelerator* accelerator, KeptFiles* kept);
   void takeKept(std::shared_ptr<const KeptLines> kept, std::string_view name);
   void write(const std::filesystem::path& file, std::string_view name, const Accelerator* accelerator,
-             FileIdentity* saved) const;
+             FileIdentity* saved, std::size_t from) const;
+  // How many lines from the first are the lines of the last save whose RTF
+  // the room still holds, 0 when it holds none.
+  std::size_t linesUnchangedSinceSave() const;
   // The lines as one KeptLines, sharing the loaded text they point into.
   std::shared_ptr<const KeptLines> keptForm() const;
   void letGo(const std::shared_ptr<const KeptLines>& loaded);
@@ -97,6 +100,13 @@ class LineBuffer {
   // last save's RTF. Loads read into it and saves write into it, so neither
   // needs fresh memory.
   mutable std::string spare_;
+  // The lines of the last save through kept files while spare_ holds its
+  // RTF, and where each of its paragraphs starts there, so that the next
+  // save writes again only from the first line that differs. A line of the
+  // current lines at the same place, start and length as one of them is the
+  // same text: the kept lines are alive, and their text never changes.
+  mutable std::weak_ptr<const KeptLines> savedLines_;
+  mutable std::vector<std::size_t> savedParagraphs_;
 };
 
 }  // namespace lormika

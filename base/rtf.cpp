@@ -545,31 +545,40 @@ std::size_t writeLines(const Lines& lines, std::string& rtf) {
   return static_cast<std::size_t>(put(kTrailer, room(kTrailer.size())) - rtf.data());
 }
 
-// Below this many lines a document is written in one pass on the calling
+// Below this many lines a document is written in one part on the calling
 // thread: starting the parts would cost more than it saves.
 constexpr std::size_t kLeastLinesInParts = 8192;
 
-// The same in parts at once: each part measures its share of the lines,
-// then writes them where the shares before it end.
-std::size_t writeLinesInParts(const std::vector<std::string_view>& lines, std::string& rtf,
-                              const Accelerator& accelerator) {
-  const std::size_t parts = std::min(accelerator.parts(), lines.size() / kLeastLinesInParts);
-  if (parts < 2) return writeLines(lines, rtf);
-  auto first = [&](std::size_t part) { return lines.size() * part / parts; };
-  std::vector<std::size_t> starts(parts + 1);
+// Lines from `from` on, written after the paragraphs of the lines before
+// it, which the room holds, in parts at once: each part measures its share
+// of the lines, then writes them where the shares before it end. Records
+// where each paragraph starts in `starts`, the trailer's start last.
+std::size_t writeLinesInParts(const std::vector<std::string_view>& lines, std::size_t from, std::string& rtf,
+                              std::vector<std::size_t>& starts, const Accelerator& accelerator) {
+  starts.resize(lines.size() + 1);
+  if (from == 0) starts[0] = kHeader.size();
+  const std::size_t count = lines.size() - from;
+  const std::size_t parts =
+      std::max<std::size_t>(1, std::min(accelerator.parts(), count / kLeastLinesInParts));
+  auto first = [&](std::size_t part) { return from + count * part / parts; };
+  std::vector<std::size_t> partStarts(parts + 1);
   accelerator.runInParts(
-      parts, [&](std::size_t k) { starts[k + 1] = paragraphsSize(lines, first(k), first(k + 1)); });
-  starts[0] = kHeader.size();
-  for (std::size_t k = 1; k <= parts; ++k) starts[k] += starts[k - 1];
-  const std::size_t size = starts[parts] + kTrailer.size();
+      parts, [&](std::size_t k) { partStarts[k + 1] = paragraphsSize(lines, first(k), first(k + 1)); });
+  partStarts[0] = starts[from];
+  for (std::size_t k = 1; k <= parts; ++k) partStarts[k] += partStarts[k - 1];
+  const std::size_t size = partStarts[parts] + kTrailer.size();
   if (rtf.size() < size) rtf.resize(std::max(size, 2 * rtf.size()));
   char* const out = rtf.data();
-  std::copy(kHeader.begin(), kHeader.end(), out);
+  if (from == 0) std::copy(kHeader.begin(), kHeader.end(), out);
   accelerator.runInParts(parts, [&](std::size_t k) {
-    char* at = out + starts[k];
-    for (std::size_t i = first(k); i < first(k + 1); ++i) at = putParagraph(lines[i], at);
+    char* at = out + partStarts[k];
+    for (std::size_t i = first(k); i < first(k + 1); ++i) {
+      starts[i] = static_cast<std::size_t>(at - out);
+      at = putParagraph(lines[i], at);
+    }
   });
-  std::copy(kTrailer.begin(), kTrailer.end(), out + starts[parts]);
+  starts[lines.size()] = partStarts[parts];
+  std::copy(kTrailer.begin(), kTrailer.end(), out + partStarts[parts]);
   return size;
 }
 
@@ -594,8 +603,15 @@ std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::s
 
 std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room,
                               const Accelerator& accelerator) {
+  std::vector<std::size_t> starts;
+  return writeRtfInto(lines, room, accelerator, 0, starts);
+}
+
+std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room,
+                              const Accelerator& accelerator, std::size_t from,
+                              std::vector<std::size_t>& paragraphStarts) {
   // Written first: the room may move as it grows.
-  const std::size_t size = writeLinesInParts(lines, room, accelerator);
+  const std::size_t size = writeLinesInParts(lines, from, room, paragraphStarts, accelerator);
   return {room.data(), size};
 }
 

@@ -29,6 +29,15 @@ std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::s
 // The same, a long document written in parts at once by the accelerator.
 std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room,
                               const Accelerator& accelerator);
+// The same for a document whose first `from` lines the room holds from an
+// earlier write, which left where each of its paragraphs starts in
+// `paragraphStarts`: only the lines from `from` on are written, after them.
+// Leaves in `paragraphStarts` where each paragraph of this document starts,
+// the trailer's start last. REQUIRES: from <= lines.size(), and for from > 0
+// paragraphStarts.size() > from.
+std::string_view writeRtfInto(const std::vector<std::string_view>& lines, std::string& room,
+                              const Accelerator& accelerator, std::size_t from,
+                              std::vector<std::size_t>& paragraphStarts);
 
 // The paragraphs of an RTF document as Windows-1251 lines. A Unicode
 // character outside the code page reads as the fallback the document gives

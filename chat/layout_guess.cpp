@@ -75,6 +75,21 @@ void forEachWord(std::string_view text, Each each) {
   }
 }
 
+// A word counts when it holds two letters or more.
+bool isCountedWord(std::string_view word) {
+  return std::count_if(word.begin(), word.end(), isRussianLetter) >= 2;
+}
+
+// True when the conversion of a Latin piece holds a counted word: a phrase
+// without one has nothing to judge, and stays as typed.
+bool hasCountedWord(std::string_view piece) {
+  if (!isLatinPiece(piece)) return false;
+  bool found = false;
+  forEachWord(convertToRussianLayout(piece),
+              [&](std::string_view word) { found = found || isCountedWord(word); });
+  return found;
+}
+
 // The parts of a word that hyphens join, «кто-то» for one.
 std::vector<std::string_view> hyphenParts(std::string_view word) {
   std::vector<std::string_view> parts;
@@ -159,7 +174,7 @@ std::vector<LatinPiece> latinPiecesOf(std::string_view typed, const std::vector<
                                       .converted = convertToRussianLayout(pieces[i]),
                                       .words = {}});
     forEachWord(judged.converted, [&](std::string_view word) {
-      if (std::count_if(word.begin(), word.end(), isRussianLetter) < 2) return;
+      if (!isCountedWord(word)) return;
       judged.words.push_back(upper1251(word));
       known.emplace(judged.words.back(), false);
       for (const std::string_view part : hyphenParts(judged.words.back())) known.emplace(part, false);
@@ -222,7 +237,7 @@ std::string meantText(const std::vector<std::string_view>& pieces, const std::ve
 
 bool mayBeMeantInRussian(std::string_view typed) {
   const std::vector<std::string_view> pieces = piecesOf(typed);
-  return std::any_of(pieces.begin(), pieces.end(), isLatinPiece);
+  return std::any_of(pieces.begin(), pieces.end(), hasCountedWord);
 }
 
 std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const LineBuffer& dictionary,
@@ -230,7 +245,8 @@ std::optional<MeantPhrase> phraseMeantInRussian(std::string_view typed, const Li
   const std::vector<std::string_view> pieces = piecesOf(typed);
   KnownWords known;
   std::vector<LatinPiece> latin = latinPiecesOf(typed, pieces, known);
-  if (latin.empty()) return std::nullopt;
+  // Without a counted word no piece is known, and neither rule converts.
+  if (known.empty()) return std::nullopt;
   markKnownWords(typed, dictionary, knowledgeBase, latin, known);
 
   const auto isKnown = [&](const std::string& word) {

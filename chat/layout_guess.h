@@ -44,8 +44,9 @@
 
 namespace lormika::chat {
 
-// True when `typed` has a Latin piece: the first test of the rule, which
-// needs no file.
+// True when `typed` has a Latin piece whose conversion holds a counted
+// word: the first test of the rule, which needs no file. A phrase without
+// one stays as typed, as «Вот 123.», whose «123.» would type «123ю».
 bool mayBeMeantInRussian(std::string_view typed);
 
 struct MeantPhrase {

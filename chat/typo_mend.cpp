@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_set>
 
 #include "base/cp1251.h"
 #include "chat/knowledge_line.h"
@@ -185,10 +184,9 @@ std::optional<std::string> splitWord(std::string_view word, const KeyWords& keys
   return std::nullopt;
 }
 
-// Adds what a key's text brings: its words of four letters or more that
-// `seen` lacks, and the hashes of its neighbouring words.
-void gatherKey(std::string_view text, std::unordered_set<std::string_view>& seen,
-               std::vector<std::string_view>& words, std::vector<std::size_t>& pairs) {
+// Adds what a key's text brings: its words of four letters or more, and
+// the hashes of its neighbouring words.
+void gatherKey(std::string_view text, std::vector<std::string_view>& words, std::vector<std::size_t>& pairs) {
   std::string_view previous;  // the word before, when nothing but letters
   while (!text.empty()) {
     const std::size_t space = text.find(' ');
@@ -197,7 +195,7 @@ void gatherKey(std::string_view text, std::unordered_set<std::string_view>& seen
     while (letters < token.size() && isRussianLetter(token[letters])) ++letters;
     const bool wholeWord = letters == token.size() || !isLetter(token[letters]);
     const std::string_view word = token.substr(0, letters);
-    if (letters >= kShortestMended && wholeWord && seen.insert(word).second) words.push_back(word);
+    if (letters >= kShortestMended && wholeWord) words.push_back(word);
     if (!previous.empty() && letters > 0 && wholeWord) pairs.push_back(pairHash(previous, word));
     previous = letters == token.size() ? word : std::string_view();
     if (space == std::string_view::npos) break;
@@ -217,14 +215,12 @@ void KeyWords::update(const std::vector<std::string_view>& lines) {
     lineCount_ = lines.size();
     return;
   }
-  std::unordered_set<std::string_view> seen(words_.begin(), words_.end());
-  seen.reserve(words_.size() + 2 * (lines.size() - lineCount_));
   std::vector<std::string_view> added;
   std::vector<std::size_t> addedPairs;
   for (std::size_t i = std::max<std::size_t>(lineCount_, 1); i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.empty() || line.front() == '_') continue;
-    if (const auto key = mainKey(line)) gatherKey(key->text, seen, added, addedPairs);
+    if (const auto key = mainKey(line)) gatherKey(key->text, added, addedPairs);
   }
   lineCount_ = lines.size();
   const auto oldPairs = static_cast<std::ptrdiff_t>(pairs_.size());
@@ -232,6 +228,12 @@ void KeyWords::update(const std::vector<std::string_view>& lines) {
   std::sort(pairs_.begin() + oldPairs, pairs_.end());
   std::inplace_merge(pairs_.begin(), pairs_.begin() + oldPairs, pairs_.end());
   pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+  // Sorted and looked up in the sorted words, so that a learned line costs
+  // its own words rather than a pass over every word known.
+  std::sort(added.begin(), added.end());
+  added.erase(std::unique(added.begin(), added.end()), added.end());
+  std::erase_if(
+      added, [&](std::string_view word) { return std::binary_search(words_.begin(), words_.end(), word); });
   // The few words a learned line brings are put in their places; a whole
   // base is sorted once.
   if (added.size() <= kFewWords) {

@@ -192,5 +192,63 @@ TEST_F(KeptFilesTest, SaveKeepsTheLinesAsTheFileReadsBack) {
   }
 }
 
+// Each save writes only from the first line that differs from the last
+// save's; whatever changed since, the file must read back as the lines.
+TEST_F(KeptFilesTest, SavesInARowWriteTheFileAsTheLinesRead) {
+  // Long enough to be written in parts.
+  Lines start = {cp("ЗАГОЛОВОК")};
+  for (int i = 1; i < 20000; ++i) start.push_back(cp("КЛЮЧ ") + std::to_string(i) + cp("^Ответ;"));
+  LineBuffer plain;
+  plain.assign(start);
+  plain.saveFile(file(), "Base\\Words.Dat");
+  age();
+  LineBuffer learner;
+  learner.load(working(), "Base\\Words.Dat");
+  auto replace = [&](int index, const std::string& line) {
+    learner.remove(index);
+    learner.insert(index, line);
+  };
+  static const struct Step {
+    const char* name;
+    std::function<void(LineBuffer&, const std::function<void(int, const std::string&)>&)> change;
+  } steps[] = {
+      {"nothing", [](LineBuffer&, const auto&) {}},
+      {"a late line gains an answer",
+       [](LineBuffer&, const auto& with) { with(19990, cp("КЛЮЧ^Ответ;Ещё;")); }},
+      {"a line appended", [](LineBuffer& b, const auto&) { b.append(cp("НОВАЯ ФРАЗА.^")); }},
+      {"the last line removed", [](LineBuffer& b, const auto&) { b.remove(b.count() - 1); }},
+      {"an early line shortened", [](LineBuffer&, const auto& with) { with(3, cp("К^")); }},
+      {"the first line removed", [](LineBuffer& b, const auto&) { b.remove(0); }},
+      {"a line grown far longer", [](LineBuffer&, const auto& with) { with(10, std::string(5000, '\xE0')); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(learner, replace);
+    learner.save(working(), "Base\\Words.Dat");
+    EXPECT_EQ(readAfresh(), linesOf(learner));
+    // The next answer takes the kept lines, changes them and saves again.
+    learner.load(working(), "Base\\Words.Dat");
+    learner.append("X^");
+    learner.save(working(), "Base\\Words.Dat");
+    EXPECT_EQ(readAfresh(), linesOf(learner));
+  }
+
+  // Moved, the buffer takes the room and its last save along.
+  LineBuffer moved = std::move(learner);
+  moved.remove(5);
+  moved.save(working(), "Base\\Words.Dat");
+  EXPECT_EQ(readAfresh(), linesOf(moved));
+
+  // Another program's file, read afresh, leaves nothing of the last save.
+  age();
+  plain.saveFile(file(), "Base\\Words.Dat");
+  age();
+  moved.load(working(), "Base\\Words.Dat");
+  moved.append("Y^");
+  moved.save(working(), "Base\\Words.Dat");
+  EXPECT_EQ(readAfresh(), linesOf(moved));
+  EXPECT_EQ(linesOf(moved).size(), start.size() + 1);
+}
+
 }  // namespace
 }  // namespace lormika

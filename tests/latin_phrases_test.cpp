@@ -90,6 +90,8 @@ TEST_F(LatinPhrasesTest, APhraseTypedInTheLatinLayoutIsShownAnsweredAndLearnedAs
        "Понятно.", "Я СЕГОДНЯ DFCZ.^"},
       {"mixed with Russian", "ghbdtn мир", "Привет мир.", "Привет!", nullptr},
       {"digits only", "2024", "2024.", "Понятно.", "2024.^"},
+      {"a number and a stop, '.' the key of ю, in a Russian phrase", "вот 12.", "Вот 12.", "Понятно.",
+       "ВОТ 12.^"},
       {"empty", "", nullptr, nullptr, nullptr},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/line_buffer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/text.h"
@@ -162,6 +164,35 @@ TEST(TypoMend, WordsTypedTogetherAreSplitIntoTheTwoWordsOfAKey) {
   lines.push_back(cp("НУ ЛАДНО^Ответ.;"));
   learning.update(std::vector<std::string_view>(lines.begin(), lines.end()));
   EXPECT_EQ(mended("НУЛАДНО.", learning, &russian()), "НУ ЛАДНО.");
+}
+
+// Learned lines, a few at a time or many at once, bring the words that
+// reading the whole base would: each once, sorted, its mask beside it.
+TEST(TypoMend, LearnedLinesBringTheKeyWordsAWholeReadWould) {
+  std::vector<std::string> lines = {cp("База"), cp("ПРИВЕТ МИР^Ответ.;"), cp("ЛАПА^")};
+  const auto views = [&] { return std::vector<std::string_view>(lines.begin(), lines.end()); };
+  KeyWords learned(views());
+  static const struct Step {
+    const char* name;
+    std::vector<const char*> keys;
+  } steps[] = {
+      {"a known word again", {"ПРИВЕТ ЛАПА^"}},
+      {"a new word twice and one before every known word", {"АБВГД КОШКА КОШКА^", "ЯЩИК^"}},
+      {"many lines at once", {"СЛОВО1 ЗАБОР^", "ДОМИК ЗАБОР КОШКА^", "ЁЛКА ЁЖИК^", "_ВЕТКА^", "ДОМИК-ДОМ^"}},
+      {"nothing", {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    for (const char* key : step.keys) lines.push_back(cp(key));
+    learned.update(views());
+    const KeyWords whole(views());
+    EXPECT_EQ(learned.words(), whole.words());
+    EXPECT_EQ(learned.masks(), whole.masks());
+    EXPECT_TRUE(std::is_sorted(learned.words().begin(), learned.words().end()));
+    EXPECT_EQ(std::adjacent_find(learned.words().begin(), learned.words().end()), learned.words().end());
+  }
+  EXPECT_TRUE(learned.coversWord(cp("КОШКА")));
+  EXPECT_TRUE(learned.coversWord(cp("ЗАБОРЫ")));
 }
 
 TEST(TypoMend, WithoutADictionaryTheKeyWordsAloneDecide) {
