@@ -255,12 +255,17 @@ TEST_F(QtChatWindowTest, TabGoesThroughTheOnScreenKeyboardRowByRow) {
   QWidget* window = platform.windowOf(keyboard);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  // Past the window system's events still queued for the main window.
-  QCoreApplication::processEvents();
-  std::vector<std::string> walked{QApplication::focusWidget()->objectName().toStdString()};
+  // The keyboard opens on its first key, once the window system's events
+  // still queued for the main window have passed.
+  const auto focused = [] {
+    const QWidget* widget = QApplication::focusWidget();
+    return widget != nullptr ? widget->objectName().toStdString() : std::string();
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == expected.front(); })) << focused();
+  std::vector<std::string> walked{focused()};
   for (std::size_t press = 1; press < expected.size(); ++press) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+    walked.push_back(focused());
   }
   EXPECT_EQ(walked, expected);
 }
