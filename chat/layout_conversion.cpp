@@ -4,6 +4,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
+#include "chat/phrase_matching.h"
 
 namespace lormika::chat {
 
@@ -34,8 +35,6 @@ std::array<char, 256> buildTranslation() {
     translation[static_cast<unsigned char>(pair.latin)] = pair.russian;
   return translation;
 }
-
-bool isRussianLetter(char c) { return isLowerRussian(lower1251(c)); }
 
 bool isLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

@@ -10,17 +10,11 @@
 #include "base/cp1251.h"
 #include "chat/knowledge_line.h"
 #include "chat/layout_conversion.h"
+#include "chat/phrase_matching.h"
 
 namespace lormika::chat {
 
 namespace {
-
-// isLowerRussian(lower1251(c)) for every byte, written out so that the
-// scans of every key of the knowledge base test each byte without a call.
-bool isRussianLetter(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0xC0 || b == 0xA8 || b == 0xB8;
-}
 
 // Words looked up by view, without a string made for each.
 struct WordHash {

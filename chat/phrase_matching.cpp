@@ -28,12 +28,6 @@ std::string tidiedPhrase(std::string_view phrase) {
   return tidied.substr(first, tidied.find_last_not_of(' ') - first + 1);
 }
 
-bool isLetter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0 || byte == 0xA8 ||
-         byte == 0xB8;
-}
-
 UpperPhrase::UpperPhrase(std::string_view phrase) : text_(upper1251(phrase)) {
   for (std::size_t i = 0; i < text_.size(); ++i) {
     if (isLetter(text_[i]) && (i == 0 || !isLetter(text_[i - 1]))) wordStarts_.push_back(i);

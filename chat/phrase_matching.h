@@ -35,10 +35,20 @@ std::string normalisePhrase(std::string phrase);
 // key, are dropped. Spaces between words stay as they are.
 std::string tidiedPhrase(std::string_view phrase);
 
+// True for a Russian letter of Windows-1251 text, Ё and ё among them.
+// Inline, as the scans over every key of a knowledge base test each byte.
+inline bool isRussianLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+}
+
 // True for a letter of Windows-1251 text: Latin, Russian, Ё and ё. A word
 // of a phrase begins at a letter that stands first or after a character
 // that is none.
-bool isLetter(char c);
+inline bool isLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return isRussianLetter(c) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
 
 // A phrase upper-cased once, with the places where its words begin, so
 // that scanning it against thousands of patterns costs no case mapping.

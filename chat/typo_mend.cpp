@@ -5,6 +5,7 @@
 
 #include "base/cp1251.h"
 #include "chat/knowledge_line.h"
+#include "chat/phrase_matching.h"
 
 namespace lormika::chat {
 
@@ -26,16 +27,6 @@ constexpr std::size_t kShortWord = 4;
 // The longest word («я», «не», «ну») taken as run into a key word after
 // it: one of three letters is as often the start of a brand («ИКСБОКС»).
 constexpr std::size_t kSmallWord = 2;
-
-bool isRussianLetter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
-}
-
-bool isLetter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return isRussianLetter(c) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-}
 
 // One bit per letter of the Russian alphabet, Ё sharing Е's.
 std::uint32_t letterMask(std::string_view word) {

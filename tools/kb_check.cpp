@@ -18,13 +18,6 @@ bool hasLowerCase(std::string_view key) {
   return std::any_of(key.begin(), key.end(), [](char c) { return upper1251(c) != c; });
 }
 
-std::string quoted(std::string_view cp1251) {
-  std::string text = cp1251ToUtf8(cp1251);
-  text.insert(text.begin(), '"');
-  text.push_back('"');
-  return text;
-}
-
 // The problems of one line's answers; the first answer that asks the user,
 // if any.
 std::optional<std::string_view> checkAnswers(int index, std::string_view line, const chat::LineKey& key,
@@ -39,13 +32,13 @@ std::optional<std::string_view> checkAnswers(int index, std::string_view line, c
     else if (!endsWithSemicolon)
       // With no ";" at all the program says the rest of the line, less a
       // final "@"; an answer learned for the key is appended right after it.
-      problems.push_back({index, "answer " + quoted(answer) +
+      problems.push_back({index, "answer " + quotedText(answer) +
                                      " has no closing \";\": it is said, but an answer learned for the key "
                                      "would be joined to it"});
     else if (chat::hasReservedCharacter(answer))
-      problems.push_back({index, "reserved character in the answer " + quoted(answer)});
+      problems.push_back({index, "reserved character in the answer " + quotedText(answer)});
     else if (const auto fault = chat::markupFault(answer))
-      problems.push_back({index, "answer " + quoted(answer) + ": " + *fault});
+      problems.push_back({index, "answer " + quotedText(answer) + ": " + *fault});
     else if (!question && chat::asksTheUser(answer))
       question = answer;
   }
@@ -53,7 +46,7 @@ std::optional<std::string_view> checkAnswers(int index, std::string_view line, c
   if (rest == "@") {
     if (!mainLine) problems.push_back({index, "farewell mark \"@\" on a branch line has no effect"});
   } else if (!rest.empty()) {
-    problems.push_back({index, "text after the last \";\" is never said: " + quoted(rest)});
+    problems.push_back({index, "text after the last \";\" is never said: " + quotedText(rest)});
   }
   return question;
 }
@@ -65,7 +58,7 @@ void warnOfAnAnswerAskingBack(int index, std::string_view line, const chat::Line
     const auto word = wordAskedBack(key.text, answer);
     if (!word) continue;
     problems.push_back({index,
-                        "answer " + quoted(answer) + " asks back " + quoted(*word) +
+                        "answer " + quotedText(answer) + " asks back " + quotedText(*word) +
                             ", which a phrase with the key has just said: take up what was said instead",
                         Severity::Warning});
     return;
@@ -73,6 +66,13 @@ void warnOfAnAnswerAskingBack(int index, std::string_view line, const chat::Line
 }
 
 }  // namespace
+
+std::string quotedText(std::string_view cp1251) {
+  std::string text = cp1251ToUtf8(cp1251);
+  text.insert(text.begin(), '"');
+  text.push_back('"');
+  return text;
+}
 
 std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines,
                                           const std::vector<std::string>& commonWords) {
@@ -100,24 +100,24 @@ std::vector<KbProblem> checkKnowledgeBase(const std::vector<std::string>& lines,
     }
     if (key->text.empty()) problems.push_back({index, "empty key"});
     if (hasLowerCase(key->text))
-      problems.push_back({index, "key with lower-case letters can never match: " + quoted(key->text)});
+      problems.push_back({index, "key with lower-case letters can never match: " + quotedText(key->text)});
     if (chat::hasReservedCharacter(key->text))
-      problems.push_back({index, "reserved character in the key " + quoted(key->text)});
+      problems.push_back({index, "reserved character in the key " + quotedText(key->text)});
     const bool universal = key->hasAnswers && chat::occursInNearlyEveryPhrase(key->text);
     if (universal)
       problems.push_back(
-          {index, "key " + quoted(key->text) +
+          {index, "key " + quotedText(key->text) +
                       " occurs in nearly every phrase: it takes the replies meant for other lines"});
     const auto question = checkAnswers(index, line, *key, depth == 0, problems);
     if (question) warnOfAnAnswerAskingBack(index, line, *key, problems);
     if (question && depth == 0 && chat::hasFarewellMark(line))
-      problems.push_back(
-          {index,
-           "answer " + quoted(*question) + " asks the user, but the line says goodbye: no reply can follow",
-           Severity::Warning});
+      problems.push_back({index,
+                          "answer " + quotedText(*question) +
+                              " asks the user, but the line says goodbye: no reply can follow",
+                          Severity::Warning});
     else if (question && !followUps[static_cast<size_t>(index)])
       problems.push_back({index,
-                          "answer " + quoted(*question) + " asks the user, but no line of depth " +
+                          "answer " + quotedText(*question) + " asks the user, but no line of depth " +
                               std::to_string(depth + 1) + " follows in its branch block for the reply",
                           Severity::Warning});
   }

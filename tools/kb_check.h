@@ -7,6 +7,7 @@
 // its key has just said (kb_question_check.h) is a warning.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lormika::tools {
@@ -18,6 +19,10 @@ struct KbProblem {
   std::string message;  // UTF-8
   Severity severity = Severity::Error;
 };
+
+// Windows-1251 text as UTF-8 in double quotes, as the problems name keys
+// and answers.
+std::string quotedText(std::string_view cp1251);
 
 // `commonWords`: upper-case Windows-1251 words that phrases commonly hold,
 // for the warnings about short and broad keys; none, no such warnings.

@@ -7,6 +7,7 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "chat/knowledge_line.h"
+#include "chat/phrase_matching.h"
 
 namespace lormika::tools {
 
@@ -34,28 +35,15 @@ constexpr std::size_t kFewestSiblings = 3;
 // Common words named in a warning, as examples.
 constexpr std::size_t kExamples = 3;
 
-bool isLetter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0 || byte == 0xA8 ||
-         byte == 0xB8;
-}
-
 bool isWord(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isLetter);
-}
-
-std::string quoted(std::string_view cp1251) {
-  std::string text = cp1251ToUtf8(cp1251);
-  text.insert(text.begin(), '"');
-  text.push_back('"');
-  return text;
+  return !text.empty() && std::all_of(text.begin(), text.end(), chat::isLetter);
 }
 
 std::string quotedList(const std::vector<std::string_view>& words) {
   std::string list;
   for (std::size_t i = 0; i < words.size() && i < kExamples; ++i) {
     if (i != 0) list += ", ";
-    list += quoted(words[i]);
+    list += quotedText(words[i]);
   }
   if (words.size() > kExamples) list += "...";
   return list;
@@ -95,11 +83,13 @@ void warnOfUnreachableLines(const std::vector<KeyedLine>& keyed, std::vector<KbP
     if (before.size() <= line.depth + 1) before.resize(line.depth + 2);
     for (std::size_t deeper = line.depth + 1; deeper < before.size(); ++deeper) before[deeper].clear();
     if (!line.matched) continue;
+    // Every phrase that holds the key holds it as the key itself does.
+    const chat::UpperPhrase keyAsPhrase(line.key);
     for (const KeyedLine* earlier : before[line.depth]) {
-      if (!alwaysFoundWith(line.key, earlier->key)) continue;
+      if (earlier->key.empty() || !chat::keyOccurs(keyAsPhrase, earlier->key)) continue;
       problems.push_back({line.index,
-                          "no phrase reaches the key " + quoted(line.key) + ": line " +
-                              std::to_string(earlier->index) + " (" + quoted(earlier->key) +
+                          "no phrase reaches the key " + quotedText(line.key) + ": line " +
+                              std::to_string(earlier->index) + " (" + quotedText(earlier->key) +
                               ") takes every phrase that holds it",
                           Severity::Warning});
       break;
@@ -115,7 +105,10 @@ bool isCaseEnding(std::string_view rest) {
 
 class CommonWords {
  public:
-  explicit CommonWords(const std::vector<std::string>& words) : words_(words.begin(), words.end()) {}
+  explicit CommonWords(const std::vector<std::string>& words) : words_(words.begin(), words.end()) {
+    saidAlone_.reserve(words_.size());
+    for (const std::string& word : words_) saidAlone_.emplace_back(word + ".");
+  }
 
   bool empty() const { return words_.empty(); }
   bool holds(std::string_view word) const { return words_.count(word) != 0; }
@@ -135,10 +128,8 @@ class CommonWords {
     const auto cached = replies_.find(key);
     if (cached != replies_.end()) return cached->second;
     int taken = 0;
-    std::string phrase;
-    for (const std::string& word : words_) {
-      phrase.assign(word).push_back('.');
-      if (alwaysFoundWith(phrase, key)) ++taken;
+    if (!key.empty()) {
+      for (const chat::UpperPhrase& phrase : saidAlone_) taken += chat::keyOccurs(phrase, key) ? 1 : 0;
     }
     replies_.emplace(std::string(key), taken);
     return taken;
@@ -146,6 +137,8 @@ class CommonWords {
 
  private:
   std::set<std::string, std::less<>> words_;
+  // Each word said alone, as a reply reaches the keys.
+  std::vector<chat::UpperPhrase> saidAlone_;
   mutable std::map<std::string, int, std::less<>> replies_;
 };
 
@@ -157,10 +150,10 @@ void warnOfShortKeys(const std::vector<KeyedLine>& keyed, const CommonWords& com
     const auto others = common.otherWordsBeginningWith(line.key);
     if (others.empty()) continue;
     problems.push_back({line.index,
-                        "short key " + quoted(line.key) + " is found in the longer words " +
+                        "short key " + quotedText(line.key) + " is found in the longer words " +
                             quotedList(others) + ": give the forms meant, such as " +
-                            quoted(std::string(line.key) + ' ') + " or " +
-                            quoted(std::string(line.key) + '.'),
+                            quotedText(std::string(line.key) + ' ') + " or " +
+                            quotedText(std::string(line.key) + '.'),
                         Severity::Warning});
   }
 }
@@ -202,7 +195,8 @@ void warnOfBroadFollowUps(const std::vector<KeyedLine>& keyed, const CommonWords
       const int usual = std::max(1, others[others.size() / 2]);
       if (taken[i] < kBroaderBy * usual) continue;
       problems.push_back({group[i]->index,
-                          "follow-up key " + quoted(group[i]->key) + " takes " + std::to_string(taken[i]) +
+                          "follow-up key " + quotedText(group[i]->key) + " takes " +
+                              std::to_string(taken[i]) +
                               " common words said alone, most of the other follow-ups of its line " +
                               std::to_string(usual) + " or fewer: it takes replies meant for them",
                           Severity::Warning});
@@ -211,14 +205,6 @@ void warnOfBroadFollowUps(const std::vector<KeyedLine>& keyed, const CommonWords
 }
 
 }  // namespace
-
-bool alwaysFoundWith(std::string_view key, std::string_view earlier) {
-  if (earlier.empty()) return false;
-  const bool anywhere = !isLetter(earlier.front());
-  for (std::size_t at = key.find(earlier); at != std::string_view::npos; at = key.find(earlier, at + 1))
-    if (anywhere || at == 0 || !isLetter(key[at - 1])) return true;
-  return false;
-}
 
 std::vector<KbProblem> checkKeys(const std::vector<std::string>& lines,
                                  const std::vector<std::string>& commonWords) {

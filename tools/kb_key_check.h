@@ -5,8 +5,9 @@
 //
 // They follow the rule by which a key matches: a key that begins with a
 // letter counts only where it begins a word of the phrase; any other key
-// counts wherever it stands. So «ЛЮБЛЮ» is found in «Я ЛЮБЛЮ ЧАЙ.» but not
-// in «РАЗЛЮБЛЮ», and « НЕ» is found after any word.
+// counts wherever it stands (chat::keyOccurs, the engine's own test). So
+// «ЛЮБЛЮ» is found in «Я ЛЮБЛЮ ЧАЙ.» but not in «РАЗЛЮБЛЮ», and « НЕ» is
+// found after any word.
 
 #include <string>
 #include <string_view>
@@ -15,11 +16,6 @@
 #include "tools/kb_check.h"
 
 namespace lormika::tools {
-
-// True when `earlier` occurs, as keys match, in every phrase that holds
-// `key`: it stands in `key` where a word begins, or it begins with a
-// character other than a letter and stands anywhere in it. Both Windows-1251.
-bool alwaysFoundWith(std::string_view key, std::string_view earlier);
 
 // The warnings for the lines of a knowledge base (line 0 its header).
 // `commonWords`, upper-case Windows-1251 (a word-completion dictionary),
